@@ -1,0 +1,13 @@
+# Flags for every target of the project. The calculators round each
+# operation on its own, so no operation may be fused (-ffp-contract=off) and
+# no fast-math shortcut may change a result.
+add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off)
+
+if(CMAKE_CXX_FLAGS MATCHES "fast-math")
+  message(FATAL_ERROR "-ffast-math changes the calculators' results; build without it")
+endif()
+
+if(ZEMLIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,64 @@
+#include "calculator_page.h"
+
+#include <string>
+
+#include "number_text.h"
+
+namespace zemlix::calc {
+
+namespace {
+
+// Every label that the construction blanks, in the order it blanks them.
+constexpr std::array<std::string_view, 17> kBlankedAtStart = {
+    "Label5",  "Label6",  "Label7",  "Label8",  "Label9",  "Label15",
+    "Label16", "Label17", "Label18", "Label24", "Label25", "Label26",
+    "Label27", "Label28", "Label34", "Label35", "Label36"};
+
+constexpr std::string_view kQualityFactorPresetEdit = "Edit11";
+constexpr std::string_view kQualityFactorPreset = "1";
+
+// The digits argument that every result line passes; the general format
+// ignores it.
+constexpr int kUnusedDigits = 2;
+
+}  // namespace
+
+void CalculatorPage::triggerChanged(PageView& view) const { view.setText(prompt, kPromptText); }
+
+CalculationOutcome CalculatorPage::calculate(PageView& view,
+                                             const DecimalSeparator& separator) const {
+    for (const std::string_view input : required) {
+        if (view.text(input).empty()) {
+            view.showMessage(kMissingValuesMessage);
+            return CalculationOutcome::MissingValues;
+        }
+    }
+    Calculation calculation(*this, view, separator);
+    steps(calculation);
+    return CalculationOutcome::Completed;
+}
+
+Extended Calculation::convert(std::string_view input) const {
+    return StrToFloat(view_.text(input), separator_);
+}
+
+void Calculation::writeHeading() { view_.setText(page_.heading, kResultsHeadingText); }
+
+void Calculation::clearPrompt() { view_.setText(page_.prompt, ""); }
+
+void Calculation::writeResultLine(std::size_t index, Single value) {
+    const ResultLine& line = page_.resultLines.at(index);
+    std::string text(line.prefix);
+    text += FloatToStrF(value.value(), ffGeneral, line.precision, kUnusedDigits, separator_);
+    text += line.suffix;
+    view_.setText(line.label, text);
+}
+
+void initialisePages(PageView& view) {
+    for (const std::string_view label : kBlankedAtStart) {
+        view.setText(label, "");
+    }
+    view.setText(kQualityFactorPresetEdit, kQualityFactorPreset);
+}
+
+}  // namespace zemlix::calc

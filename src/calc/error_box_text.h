@@ -1,0 +1,14 @@
+// The text that the application error box shows for an exception's message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zemlix::calc {
+
+// A message whose last byte is above the full stop (a letter, a digit, "?",
+// ":" ...) gets a full stop appended; one that ends in ".", "!", ")", "-",
+// "," or a blank does not; an empty message stays empty.
+std::string errorBoxText(std::string_view message);
+
+}  // namespace zemlix::calc

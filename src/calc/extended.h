@@ -1,0 +1,61 @@
+// Arithmetic as the calculators do it on the x87 unit: every expression in
+// the 80-bit extended type, rounding to nearest, and the three traps of the
+// calculators' control word (invalid operation, division by zero, overflow)
+// turned into exceptions. Underflow, denormal operands and inexact results
+// pass silently. Quiet not-a-numbers flow through without a trap.
+//
+// The traps are detected from the operands and the result of each operation,
+// never from the hardware status or a signal handler, so they do not depend
+// on compiler flags or on anything else running in the process.
+#pragma once
+
+#include <limits>
+
+namespace zemlix::calc {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the calculators need the x87 80-bit extended type");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
+class Extended {
+public:
+    constexpr Extended(long double value) : value_(value) {}  // NOLINT: widening is exact
+    constexpr Extended(double value) : value_(value) {}       // NOLINT: widening is exact
+    constexpr Extended(float value) : value_(value) {}        // NOLINT: widening is exact
+
+    constexpr long double value() const { return value_; }
+
+private:
+    long double value_;
+};
+
+// Each operation is one extended operation rounded to nearest, with the
+// traps applied. They live outside the class so that Single operands convert
+// to Extended on both sides.
+Extended operator+(Extended a, Extended b);
+Extended operator-(Extended a, Extended b);
+Extended operator*(Extended a, Extended b);
+Extended operator/(Extended a, Extended b);
+
+// A value rounded once to single precision. A finite value beyond the single
+// range raises EOverflow; a too small one becomes a denormal or zero.
+float storeSingle(Extended value);
+
+// A named quantity of a calculation, kept in single precision. Arithmetic on
+// it widens it exactly and works in extended precision; there is no single
+// precision arithmetic.
+class Single {
+public:
+    explicit Single(Extended value) : value_(storeSingle(value)) {}
+    operator Extended() const { return Extended(value_); }  // NOLINT: widening is exact
+    float value() const { return value_; }
+
+private:
+    float value_;
+};
+
+// An argument handed to a runtime function that takes a double, rounded the
+// same way (EOverflow beyond the double range).
+double storeDouble(Extended value);
+
+}  // namespace zemlix::calc

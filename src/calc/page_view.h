@@ -1,0 +1,29 @@
+// What a calculation needs of the page it runs on. The window, the
+// command-line calculator and the tests each provide one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zemlix::calc {
+
+class PageView {
+public:
+    virtual ~PageView() = default;
+
+    // The current text of an input edit, named as on the page ("Edit5").
+    virtual std::string text(std::string_view control) const = 0;
+
+    // Replaces the whole text of a label (or, once at start, an edit).
+    virtual void setText(std::string_view control, std::string_view text) = 0;
+
+    // Shows a message in a plain modal box; returns when it is closed.
+    virtual void showMessage(std::string_view message) = 0;
+
+protected:
+    PageView() = default;
+    PageView(const PageView&) = default;
+    PageView& operator=(const PageView&) = default;
+};
+
+}  // namespace zemlix::calc

@@ -1,0 +1,122 @@
+#include "runtime_math.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace zemlix::calc {
+
+namespace {
+
+enum class MathErrorKind { Domain = 1, Sing, Overflow, Underflow, TLoss, PLoss };
+
+std::string_view kindName(MathErrorKind kind) {
+    switch (kind) {
+        case MathErrorKind::Domain:
+            return "DOMAIN";
+        case MathErrorKind::Sing:
+            return "SING";
+        case MathErrorKind::Overflow:
+            return "OVERFLOW";
+        case MathErrorKind::Underflow:
+            return "UNDERFLOW";
+        case MathErrorKind::TLoss:
+            return "TLOSS";
+        case MathErrorKind::PLoss:
+            return "PLOSS";
+    }
+    return "";
+}
+
+struct MathErrorReport {
+    MathErrorKind kind;
+    std::string_view function;
+    double arg1;
+    double arg2;
+    long double result;
+};
+
+MathErrorDisplay& installedDisplay() {
+    static MathErrorDisplay display;
+    return display;
+}
+
+// The default hook: accepts an underflow with the result 0 and a total loss
+// of precision with its result; declines everything else.
+bool defaultHookAccepts(MathErrorReport& report) {
+    switch (report.kind) {
+        case MathErrorKind::Underflow:
+            report.result = 0.0L;
+            return true;
+        case MathErrorKind::TLoss:
+            return true;
+        default:
+            return false;
+    }
+}
+
+long double reportMathError(MathErrorReport report) {
+    if (!defaultHookAccepts(report)) {
+        std::string text(report.function);
+        text += ": ";
+        text += kindName(report.kind);
+        text += " error";
+        if (const auto& display = installedDisplay()) {
+            display(text);
+        }
+    }
+    return report.result;
+}
+
+// The quiet not-a-number that a failed square root returns.
+const double kSqrtDomainResult = std::bit_cast<double>(UINT64_C(0x7FF8002000000000));
+
+// Squares at extended precision are exact enough only between these bounds;
+// outside them the power goes through the logarithm.
+constexpr long double kDirectSquareLow = 0x1p-256L;
+constexpr long double kDirectSquareHigh = 0x1p256L;
+// 2·ln|x| at or beyond this leaves the double range.
+constexpr long double kExpLimit = 709.78125L;
+
+}  // namespace
+
+MathErrorDisplay setMathErrorDisplay(MathErrorDisplay display) {
+    return std::exchange(installedDisplay(), std::move(display));
+}
+
+long double runtimeSqrt(double x) {
+    if (x == 0.0) {
+        return x;  // the root of -0 is -0
+    }
+    if (x < 0.0) {
+        return reportMathError(
+            {MathErrorKind::Domain, "sqrt", x, 0.0, static_cast<long double>(kSqrtDomainResult)});
+    }
+    return std::sqrt(static_cast<long double>(x));
+}
+
+long double runtimePow(double x, double y) {
+    if (y == 2.0) {
+        const long double magnitude = std::fabs(static_cast<long double>(x));
+        if (x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL) {
+            return 0.0L;
+        }
+        if (magnitude >= kDirectSquareLow && magnitude < kDirectSquareHigh) {
+            const long double wide = x;
+            return wide * wide;
+        }
+        const long double exponent = 2.0L * std::log(magnitude);
+        if (exponent >= kExpLimit) {
+            return reportMathError({MathErrorKind::Overflow, "pow", x, y, HUGE_VALL});
+        }
+        if (exponent <= -kExpLimit) {
+            return reportMathError({MathErrorKind::Underflow, "pow", x, y, 0.0L});
+        }
+        return std::exp(exponent);
+    }
+    return std::pow(static_cast<long double>(x), static_cast<long double>(y));
+}
+
+}  // namespace zemlix::calc
