@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zemlix and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+# The programs and every test, then the calculators once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEMLIX_SANITIZE=ON \
+  -DZEMLIX_BUILD_GUI=OFF -DZEMLIX_BUILD_BENCHMARKS=OFF
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L calc
+
+# Further checks, each in its own script, in name order: fuzzing, packaging.
+for step in scripts/test.d/*.sh; do
+  [ -e "$step" ] || continue
+  echo "== ${step}"
+  bash "$step"
+done
