@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The picture of the About box, 61 × 53: city tower blocks in blues and
+// violet with lit windows on white, and the program's letters in front.
+QImage aboutPicture();

@@ -1,0 +1,77 @@
+#include "icons.h"
+
+#include <QTextStream>
+#include <array>
+#include <cmath>
+
+#include "skyline.h"
+
+namespace icons {
+namespace {
+
+// Colours of the standard 16-colour palette, the only ones the icon uses.
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kBlue(0x00, 0x00, 0xff);
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+const QColor kYellow(0xff, 0xff, 0x00);
+
+// A tower's left and right edges and its roof, on a 32-unit square.
+struct Outline {
+    double left, right, top;
+};
+
+// Back to front: the two outer towers stand behind the tall middle pair.
+constexpr std::array kTowers{
+    Outline{0.5, 10.5, 9},
+    Outline{21.5, 31.5, 12},
+    Outline{7.5, 17.5, 1.5},
+    Outline{15, 25, 6},
+};
+
+// The drawing for `size` pixels as rectangles.
+std::vector<skyline::Fill> iconFills(int size) {
+    const double unit = size / 32.0;
+    const skyline::WindowGrid grid{std::max(1, static_cast<int>(std::lround(unit))),
+                                   std::max(1, static_cast<int>(std::lround(unit)))};
+    const skyline::TowerStyle style{kBlack, kBlue, kNavy, kYellow, kSilver};
+    std::vector<skyline::Fill> fills;
+    for (std::size_t i = 0; i < kTowers.size(); ++i) {
+        const Outline& t = kTowers[i];
+        const int left = static_cast<int>(std::lround(t.left * unit));
+        const int right = static_cast<int>(std::lround(t.right * unit));
+        const int top = static_cast<int>(std::lround(t.top * unit));
+        const QRect body(left, top, right - left, size - top);
+        const auto tower = skyline::tower(body, style, grid, static_cast<int>(i) + 1);
+        fills.insert(fills.end(), tower.begin(), tower.end());
+    }
+    return fills;
+}
+
+}  // namespace
+
+QImage icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    skyline::paint(image, iconFills(size));
+    return image;
+}
+
+QString iconSvg() {
+    // Drawn on a 128-unit grid: fine enough for the windows of the large
+    // icons, and shape-rendering keeps the edges crisp at any size.
+    constexpr int kGrid = 128;
+    QString svg;
+    QTextStream out(&svg);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kGrid << "\" height=\"" << kGrid
+        << "\" viewBox=\"0 0 " << kGrid << ' ' << kGrid << "\" shape-rendering=\"crispEdges\">\n";
+    for (const skyline::Fill& f : iconFills(kGrid)) {
+        out << "  <rect x=\"" << f.rect.x() << "\" y=\"" << f.rect.y() << "\" width=\""
+            << f.rect.width() << "\" height=\"" << f.rect.height() << "\" fill=\"" << f.color.name()
+            << "\"/>\n";
+    }
+    out << "</svg>\n";
+    return svg;
+}
+
+}  // namespace icons

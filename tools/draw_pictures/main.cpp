@@ -1,0 +1,57 @@
+// Draws the program's pictures into the folder given on the command line:
+// the three circuit pictures, the About box picture and the icons.
+//   draw_pictures <folder>   (the repository's res/ folder)
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+
+#include "about_picture.h"
+#include "icons.h"
+#include "schematics.h"
+
+namespace {
+
+bool save(const QImage& image, const QString& path) {
+    if (image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(text.toUtf8()) == text.toUtf8().size()) {
+        return true;
+    }
+    std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath("icons")) {
+        std::fprintf(stderr, "draw_pictures: cannot create %s/icons\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = save(schematics::inputFilter(), out.filePath("schematic_input_filter.png"));
+    ok = save(schematics::tNetwork(), out.filePath("schematic_t_network.png")) && ok;
+    ok = save(schematics::piNetwork(), out.filePath("schematic_pi_network.png")) && ok;
+    ok = save(icons::icon(32), out.filePath("program_icon.png")) && ok;
+    ok = save(aboutPicture(), out.filePath("about_picture.png")) && ok;
+    for (int size : {16, 32, 48, 64, 128}) {
+        const QString name = QString("icons/zemlix-%1.png").arg(size);
+        ok = save(icons::icon(size), out.filePath(name)) && ok;
+    }
+    ok = saveText(icons::iconSvg(), out.filePath("icons/zemlix.svg")) && ok;
+    return ok ? 0 : 1;
+}

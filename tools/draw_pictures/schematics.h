@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+// The circuit pictures of the three network pages, black on white.
+namespace schematics {
+
+// Page 1: the input filter C1, C2, L1 in front of an NPN transistor, 135 × 84.
+QImage inputFilter();
+// Page 2: the T-network L1, C1, L2, 123 × 93.
+QImage tNetwork();
+// Page 3: the Pi-network C1, L1, C2, 142 × 95.
+QImage piNetwork();
+
+}  // namespace schematics

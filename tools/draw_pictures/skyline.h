@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <vector>
+
+// Tower blocks with rows of windows, the motif of the program icon and of the
+// About box picture. A tower becomes a list of coloured rectangles so that
+// the same drawing can be painted into pixels or written out as SVG.
+namespace skyline {
+
+struct Fill {
+    QRect rect;
+    QColor color;
+};
+
+struct TowerStyle {
+    QColor outline;
+    QColor face;
+    QColor side;  // the narrow shaded wall on the right
+    QColor lit;
+    QColor unlit;
+};
+
+// Window size and the spacing between windows, in pixels.
+struct WindowGrid {
+    int size;
+    int gap;
+};
+
+// The rectangles of one tower whose outer edge is `body`. `seed` picks which
+// windows are lit, so each tower gets its own pattern and redraws alike.
+std::vector<Fill> tower(const QRect& body, const TowerStyle& style, WindowGrid grid, int seed);
+
+// Paints the rectangles in order with hard edges.
+void paint(QImage& image, const std::vector<Fill>& fills);
+
+}  // namespace skyline
