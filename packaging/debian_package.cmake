@@ -1,0 +1,30 @@
+# The Debian package, built with `cpack -G DEB` in the build tree. It holds
+# whatever `cmake --install` puts under /usr.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zemlix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zemlix developers")
+set(CPACK_PACKAGE_CONTACT "Zemlix developers <maintainers@zemlix.example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://zemlix.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "matching network and coil calculator for radio amateurs")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zemlix computes the component values of LC matching networks for
+transmitter stages and antennas (the input filter of a transistor power
+amplifier, a T-network and a Pi-network) and the number of turns of a
+single-layer coil. The window program zemlix has one page per calculator;
+zemlix-calc runs the same calculations from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# RelWithDebInfo binaries would carry their debugging data into the package.
+set(CPACK_STRIP_FILES ON)
+
+# zemlix_<version>_<arch>.deb, the usual Debian file name.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps reads the libraries the binaries link (Qt, the C++ runtime)
+# and writes Depends with the versions this build needs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
