@@ -10,7 +10,7 @@ namespace pixel_font {
 
 inline constexpr int kGlyphWidth = 5;
 inline constexpr int kGlyphHeight = 7;
-inline constexpr int kGlyphGap = 1;
+inline constexpr int kGlyphGap = 2;
 
 // Width in pixels of `text` drawn at `scale`.
 int textWidth(std::string_view text, int scale = 1);

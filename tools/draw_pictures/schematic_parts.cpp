@@ -38,7 +38,7 @@ void coil(Canvas& c, int x0, int x1, int wireY, int top, int bottom, int turns) 
     const double radiusY = (bottom - top) / 2.0;
     const double start = std::acos((wireY - centreY) / radiusY);
     const double end = 2 * std::numbers::pi * turns - start;
-    constexpr double kLoopRatio = 2.2;  // loop width against advance per radian
+    constexpr double kLoopRatio = 2.6;  // loop width against advance per radian
     const auto curveX = [&](double t) { return t - kLoopRatio * std::sin(t); };
 
     constexpr int kSamples = 2000;

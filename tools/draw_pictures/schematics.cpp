@@ -20,7 +20,7 @@ void transistor(Canvas& c, int baseY, int lowerRailY) {
     // Emitter: out through the bottom, then straight down to the lower rail.
     c.line(113, 33, 119, 43);
     c.line(119, 43, 119, lowerRailY);
-    parts::arrowHead(c, QPointF(116.9, 39.4), QPointF(113, 33), 5.0, 2.4);
+    parts::arrowHead(c, QPointF(117.6, 40.4), QPointF(113, 33), 5.0, 2.6);
 }
 
 // R2, the transistor's input resistance: a two-headed arrow between the
