@@ -1,8 +1,10 @@
 #include "about_picture.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <array>
+#include <initializer_list>
 
-#include "pixel_font.h"
 #include "skyline.h"
 
 namespace {
@@ -29,15 +31,23 @@ const std::array kBlocks{
     Block{36, 50, 19, QColor(0x40, 0x80, 0xf0), QColor(0x20, 0x48, 0xa0)},
 };
 
-// Text with a one-pixel dark rim, so that yellow letters stand out on white
-// as well as on the towers.
-void drawOutlinedText(QImage& image, int x, int y, const char* text, int scale) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            pixel_font::drawText(image, x + dx, y + dy, text, kInk, scale);
-        }
-    }
-    pixel_font::drawText(image, x, y, text, kYellow, scale);
+// Bold letters "ZX" as one outline, in a cell 13 pixels wide and 19 high
+// per letter; the lettering is drawn shapes, not a font, so it looks the
+// same on every machine.
+QPainterPath lettering(QPointF origin) {
+    const auto polygon = [&](std::initializer_list<QPointF> points) {
+        QPainterPath path;
+        QPolygonF shape;
+        for (QPointF p : points) shape << origin + p;
+        path.addPolygon(shape);
+        path.closeSubpath();
+        return path;
+    };
+    const QPainterPath z = polygon(
+        {{0, 0}, {13, 0}, {13, 4}, {5, 15}, {13, 15}, {13, 19}, {0, 19}, {0, 15}, {8, 4}, {0, 4}});
+    const QPainterPath xRising = polygon({{16, 19}, {20.5, 19}, {29, 0}, {24.5, 0}});
+    const QPainterPath xFalling = polygon({{16, 0}, {20.5, 0}, {29, 19}, {24.5, 19}});
+    return z.united(xRising).united(xFalling);
 }
 
 }  // namespace
@@ -45,14 +55,19 @@ void drawOutlinedText(QImage& image, int x, int y, const char* text, int scale) 
 QImage aboutPicture() {
     QImage image(kWidth, kHeight, QImage::Format_RGB888);
     image.fill(Qt::white);
-    const skyline::WindowGrid grid{1, 1};
+    const skyline::WindowGrid grid{1, 1, 1};
     for (std::size_t i = 0; i < kBlocks.size(); ++i) {
         const Block& b = kBlocks[i];
         const skyline::TowerStyle style{kInk, b.face, b.side, kYellow, kDarkWindow};
         const QRect body(b.left, b.top, b.right - b.left + 1, kHeight - b.top);
         skyline::paint(image, skyline::tower(body, style, grid, static_cast<int>(i) + 11));
     }
-    // Large letters across the lower left, in front of the towers.
-    drawOutlinedText(image, 3, 29, "ZX", 3);
+    // Large letters across the lower left, in front of the towers, with a
+    // dark rim so that yellow stands out on the lit windows.
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(kYellow);
+    painter.drawPath(lettering(QPointF(3, 31)));
     return image;
 }

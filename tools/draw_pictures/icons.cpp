@@ -18,29 +18,31 @@ const QColor kYellow(0xff, 0xff, 0x00);
 
 // A tower's left and right edges and its roof, on a 32-unit square.
 struct Outline {
-    double left, right, top;
+    int left, right, top;
 };
 
 // Back to front: the two outer towers stand behind the tall middle pair.
+// Edges fall on even units so that the 16-pixel icon keeps whole pixels.
 constexpr std::array kTowers{
-    Outline{0.5, 10.5, 9},
-    Outline{21.5, 31.5, 12},
-    Outline{7.5, 17.5, 1.5},
-    Outline{15, 25, 6},
+    Outline{0, 10, 9},
+    Outline{22, 32, 12},
+    Outline{8, 18, 2},
+    Outline{16, 24, 6},
 };
 
 // The drawing for `size` pixels as rectangles.
 std::vector<skyline::Fill> iconFills(int size) {
     const double unit = size / 32.0;
-    const skyline::WindowGrid grid{std::max(1, static_cast<int>(std::lround(unit))),
-                                   std::max(1, static_cast<int>(std::lround(unit)))};
+    const int step = std::max(1, static_cast<int>(std::lround(unit)));
+    // A one-pixel outline looks hairline-thin on the largest icons.
+    const skyline::WindowGrid grid{step, step, std::max(1, size / 48)};
     const skyline::TowerStyle style{kBlack, kBlue, kNavy, kYellow, kSilver};
     std::vector<skyline::Fill> fills;
     for (std::size_t i = 0; i < kTowers.size(); ++i) {
         const Outline& t = kTowers[i];
-        const int left = static_cast<int>(std::lround(t.left * unit));
-        const int right = static_cast<int>(std::lround(t.right * unit));
-        const int top = static_cast<int>(std::lround(t.top * unit));
+        const int left = t.left * size / 32;
+        const int right = t.right * size / 32;
+        const int top = t.top * size / 32;
         const QRect body(left, top, right - left, size - top);
         const auto tower = skyline::tower(body, style, grid, static_cast<int>(i) + 1);
         fills.insert(fills.end(), tower.begin(), tower.end());

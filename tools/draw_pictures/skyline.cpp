@@ -21,7 +21,7 @@ bool isLit(int seed, int row, int col) {
 std::vector<Fill> tower(const QRect& body, const TowerStyle& style, WindowGrid grid, int seed) {
     std::vector<Fill> fills;
     fills.push_back({body, style.outline});
-    const QRect inner = body.adjusted(1, 1, -1, 0);
+    const QRect inner = body.adjusted(grid.border, grid.border, -grid.border, 0);
     if (inner.width() < 2 || inner.height() < 2) return fills;
 
     const int sideWidth = std::max(1, inner.width() / 4);
@@ -30,9 +30,11 @@ std::vector<Fill> tower(const QRect& body, const TowerStyle& style, WindowGrid g
     fills.push_back({QRect(face.right() + 1, inner.top(), sideWidth, inner.height()), style.side});
 
     // Windows in a grid centred across the face, from just under the roof
-    // to the ground; a face too narrow for a gap on each side gets none.
+    // to the ground. A face too narrow for a wall on each side of a window,
+    // as on the smallest icon, still gets one column reaching the walls.
     const int pitch = grid.size + grid.gap;
-    const int columns = (face.width() - grid.gap) / pitch;
+    int columns = (face.width() - grid.gap) / pitch;
+    if (columns < 1 && face.width() >= grid.size) columns = 1;
     if (columns < 1) return fills;
     const int used = columns * pitch - grid.gap;
     const int left = face.left() + (face.width() - used) / 2;

@@ -23,10 +23,12 @@ struct TowerStyle {
     QColor unlit;
 };
 
-// Window size and the spacing between windows, in pixels.
+// Window size, the spacing between windows and the width of a tower's
+// outline, in pixels.
 struct WindowGrid {
     int size;
     int gap;
+    int border;
 };
 
 // The rectangles of one tower whose outer edge is `body`. `seed` picks which
