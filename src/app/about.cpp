@@ -1,0 +1,71 @@
+#include "about.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "about_layout.h"
+#include "designed_controls.h"
+#include "guarded_handler.h"
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize(298, 228);
+constexpr int kDialogFontHeight = 11;
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("О  программе"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(zemlix::app::designFont(kDialogFontHeight));
+    setFixedSize(kClientSize);
+
+    QHash<QString, QWidget*> controls;
+    for (const zemlix::app::ControlDescription& description : zemlix::app::aboutLayout()) {
+        QWidget* parentControl = description.parent.empty()
+                                     ? this
+                                     : controls.value(QString::fromUtf8(description.parent.data(),
+                                                                        description.parent.size()));
+        QWidget* control = zemlix::app::createControl(description, parentControl);
+        controls.insert(control->objectName(), control);
+    }
+    // The panel frames the texts but takes no focus, so OK has it.
+    controls.value(QStringLiteral("Panel1"))->setFocusPolicy(Qt::NoFocus);
+    auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("OKButton")));
+    connect(ok, &QPushButton::clicked, this,
+            [this] { zemlix::app::runGuarded([this] { OKButtonClick(); }); });
+    ok->setFocus(Qt::OtherFocusReason);
+    zemlix::app::runGuarded([this] { FormCreate(); });
+}
+
+int TAboutBox::ShowModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = frameGeometry().size();
+        move(std::max(0, (screen.width() - outer.width()) / 2),
+             std::max(0, (screen.height() - outer.height()) / 2));
+    }
+    return exec();
+}
+
+void TAboutBox::OKButtonClick() { close(); }
+
+// Creation asks nothing more of the box than its designed layout.
+void TAboutBox::FormCreate() {}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,14 @@
+// The designed layout of the About box.
+#pragma once
+
+#include <vector>
+
+#include "designed_layout.h"
+
+namespace zemlix::app {
+
+// The About box's controls in creation order; those inside Panel1 are
+// placed relative to it.
+const std::vector<ControlDescription>& aboutLayout();
+
+}  // namespace zemlix::app

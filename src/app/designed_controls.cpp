@@ -1,0 +1,106 @@
+#include "designed_controls.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+#include "bevel_panel.h"
+
+namespace zemlix::app {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor colourOf(FontColour colour) {
+    switch (colour) {
+        case FontColour::Blue:
+            return QColor(0x00, 0x00, 0xFF);
+        case FontColour::Red:
+            return QColor(0xFF, 0x00, 0x00);
+        case FontColour::WindowText:
+            break;
+    }
+    return {};
+}
+
+void applyFont(QWidget* control, const FontDescription& font) {
+    control->setFont(designFont(font.pixelHeight, font.bold));
+    if (font.colour != FontColour::WindowText) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, colourOf(font.colour));
+        control->setPalette(palette);
+    }
+}
+
+QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
+    const QString text = fromUtf8(description.text);
+    switch (description.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(text, parent);
+            label->setWordWrap((description.options & kWordWrap) != 0);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Edit:
+            return new QLineEdit(text, parent);
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, parent);
+            const bool isDefault = (description.options & kDefaultButton) != 0;
+            button->setAutoDefault(isDefault);
+            button->setDefault(isDefault);
+            return button;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, parent);
+        case ControlKind::Image: {
+            auto* image = new QLabel(parent);
+            image->setPixmap(QPixmap(text));
+            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            image->setScaledContents((description.options & kStretch) != 0);
+            return image;
+        }
+        case ControlKind::Panel:
+            return new BevelPanel(parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QFont designFont(int pixelHeight, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QWidget* createControl(const ControlDescription& description, QWidget* parent) {
+    QWidget* control = makeWidget(description, parent);
+    control->setObjectName(fromUtf8(description.name));
+    if (description.font) {
+        applyFont(control, *description.font);
+    }
+    control->setGeometry(description.left, description.top, description.width, description.height);
+    if (description.kind == ControlKind::Label) {
+        fitLabelToText(control);
+    }
+    return control;
+}
+
+void fitLabelToText(QWidget* label) {
+    if (auto* text = qobject_cast<QLabel*>(label); text && text->wordWrap()) {
+        text->resize(text->width(), text->heightForWidth(text->width()));
+        return;
+    }
+    label->adjustSize();
+}
+
+}  // namespace zemlix::app

@@ -1,0 +1,53 @@
+// The designed layout of a window as data: one row per control, in creation
+// order, with its kind, place, text, font, tab order and handler, the way the
+// window designer keeps it. The windows build themselves from these rows.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zemlix::app {
+
+enum class ControlKind { Label, Edit, Button, GroupBox, Image, Panel };
+
+enum class FontColour { WindowText, Blue, Red };
+
+// A font of its own; a control without one inherits its parent's.
+struct FontDescription {
+    int pixelHeight = 16;
+    FontColour colour = FontColour::WindowText;
+    bool bold = false;
+};
+
+// Behaviour beyond the kind's defaults.
+enum ControlOption : unsigned {
+    kNoOptions = 0,
+    kStretch = 1u << 0,        // an image scaled to fill its control
+    kWordWrap = 1u << 1,       // a label that keeps its width and wraps
+    kDefaultButton = 1u << 2,  // the button that Enter presses
+};
+
+inline constexpr int kNoTabStop = -1;
+
+struct ControlDescription {
+    ControlKind kind;
+    std::string_view name;
+    std::string_view parent;  // a group box or panel; empty for the page itself
+    int left;
+    int top;
+    int width;
+    int height;
+    std::string_view text;  // UTF-8 caption or text; an image's picture resource
+    std::optional<FontDescription> font = std::nullopt;
+    int tabOrder = kNoTabStop;
+    std::string_view handler = {};  // bound to a click or a change of text
+    unsigned options = kNoOptions;
+};
+
+struct PageLayout {
+    std::string_view caption;
+    std::vector<ControlDescription> controls;
+};
+
+}  // namespace zemlix::app

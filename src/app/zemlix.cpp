@@ -1,0 +1,183 @@
+#include "zemlix.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "about.h"
+#include "application_boxes.h"
+#include "calculator_page.h"
+#include "designed_controls.h"
+#include "guarded_handler.h"
+#include "page_layouts.h"
+#include "system_decimal_separator.h"
+#include "tabbed_notebook.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using zemlix::app::runGuarded;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window frame as designed: its outer top-left corner, and the client
+// area that a classic 4-pixel sizing frame and 19-pixel caption leave of
+// the designed outer size of 723 x 441.
+constexpr QPoint kDesignedPosition(73, 101);
+constexpr QSize kClientSize(715, 414);
+constexpr QRect kNotebookGeometry(24, 8, 689, 385);
+constexpr int kWindowFontHeight = 11;
+constexpr int kPageFontHeight = 16;
+
+// The published handlers by the names the layouts bind them with.
+using Handler = void (TForm1::*)();
+const std::map<std::string_view, Handler>& handlersByName() {
+    static const std::map<std::string_view, Handler> handlers = {
+        {"Edit3Change", &TForm1::Edit3Change},   {"Button3Click", &TForm1::Button3Click},
+        {"Button1Click", &TForm1::Button1Click}, {"Button5Click", &TForm1::Button5Click},
+        {"Button4Click", &TForm1::Button4Click}, {"Edit7Change", &TForm1::Edit7Change},
+        {"Button7Click", &TForm1::Button7Click}, {"Button6Click", &TForm1::Button6Click},
+        {"Edit10Change", &TForm1::Edit10Change}, {"Button9Click", &TForm1::Button9Click},
+        {"Edit14Change", &TForm1::Edit14Change}, {"Button8Click", &TForm1::Button8Click},
+        {"Button2Click", &TForm1::Button2Click},
+    };
+    return handlers;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), notebook_(new zemlix::app::TabbedNotebook(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(zemlix::app::designFont(kWindowFontHeight));
+    move(kDesignedPosition);
+    resize(kClientSize);
+
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->setFont(zemlix::app::designFont(kPageFontHeight));
+    notebook_->setGeometry(kNotebookGeometry);
+    buildPages();
+    notebook_->tabBar()->setFocus(Qt::OtherFocusReason);
+
+    zemlix::calc::initialisePages(*this);
+    separator_ = zemlix::platform::systemDecimalSeparator();
+}
+
+QWidget* TForm1::control(const QString& name) const { return controls_.value(name); }
+
+void TForm1::buildPages() {
+    QWidget* previousInTabOrder = notebook_->tabBar();
+    for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
+        QWidget* page = notebook_->addPage(fromUtf8(layout.caption));
+        std::vector<std::pair<int, QWidget*>> tabStops;
+        for (const zemlix::app::ControlDescription& description : layout.controls) {
+            QWidget* parent =
+                description.parent.empty() ? page : requireControl(description.parent);
+            QWidget* control = zemlix::app::createControl(description, parent);
+            controls_.insert(control->objectName(), control);
+            if (!description.handler.empty()) {
+                bindHandler(control, description.handler);
+            }
+            if (description.tabOrder != zemlix::app::kNoTabStop) {
+                tabStops.emplace_back(description.tabOrder, control);
+            }
+        }
+        std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
+        for (const auto& [order, control] : tabStops) {
+            QWidget::setTabOrder(previousInTabOrder, control);
+            previousInTabOrder = control;
+        }
+    }
+}
+
+void TForm1::bindHandler(QWidget* control, std::string_view name) {
+    const Handler handler = handlersByName().at(name);
+    const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, run);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        connect(button, &QPushButton::clicked, this, run);
+    }
+}
+
+QWidget* TForm1::requireControl(std::string_view name) const {
+    QWidget* found = controls_.value(fromUtf8(name));
+    if (found == nullptr) {
+        throw std::out_of_range("The window has no control named " + std::string(name));
+    }
+    return found;
+}
+
+std::string TForm1::text(std::string_view control) const {
+    QWidget* found = requireControl(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(found)) {
+        return edit->text().toStdString();
+    }
+    if (auto* label = qobject_cast<QLabel*>(found)) {
+        return label->text().toStdString();
+    }
+    throw std::invalid_argument("The control " + std::string(control) + " holds no text");
+}
+
+void TForm1::setText(std::string_view control, std::string_view text) {
+    QWidget* found = requireControl(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(found)) {
+        edit->setText(fromUtf8(text));
+    } else if (auto* label = qobject_cast<QLabel*>(found)) {
+        label->setText(fromUtf8(text));
+        zemlix::app::fitLabelToText(label);
+    } else {
+        throw std::invalid_argument("The control " + std::string(control) + " holds no text");
+    }
+}
+
+void TForm1::showMessage(std::string_view message) { zemlix::app::ShowMessage(fromUtf8(message)); }
+
+void TForm1::changeEvent(QEvent* event) {
+    // The desktop announces new regional settings: numbers are read and
+    // written with the separator they now give.
+    if (event->type() == QEvent::LocaleChange) {
+        separator_ = zemlix::platform::systemDecimalSeparator();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::Edit3Change() { zemlix::calc::inputFilterPage().triggerChanged(*this); }
+
+void TForm1::Button3Click() { close(); }
+
+void TForm1::Button1Click() { zemlix::calc::inputFilterPage().calculate(*this, separator_); }
+
+void TForm1::Button5Click() { close(); }
+
+void TForm1::Button4Click() { zemlix::calc::tNetworkPage().calculate(*this, separator_); }
+
+void TForm1::Edit7Change() { zemlix::calc::tNetworkPage().triggerChanged(*this); }
+
+void TForm1::Button7Click() { close(); }
+
+void TForm1::Button6Click() { zemlix::calc::piNetworkPage().calculate(*this, separator_); }
+
+void TForm1::Edit10Change() { zemlix::calc::piNetworkPage().triggerChanged(*this); }
+
+void TForm1::Button9Click() { close(); }
+
+void TForm1::Edit14Change() { zemlix::calc::coilPage().triggerChanged(*this); }
+
+void TForm1::Button8Click() { zemlix::calc::coilPage().calculate(*this, separator_); }
+
+void TForm1::Button2Click() {
+    if (aboutBox_ != nullptr) {
+        aboutBox_->ShowModal();
+    }
+}

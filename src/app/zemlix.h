@@ -1,0 +1,70 @@
+// The main window: a notebook of four calculator pages, each built from its
+// designed layout and bound to its calculator.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "decimal_separator.h"
+#include "page_view.h"
+
+class TAboutBox;
+
+namespace zemlix::app {
+class TabbedNotebook;
+}
+
+class TForm1 : public QWidget, public zemlix::calc::PageView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The About box that "О программе" shows; none until the program gives one.
+    void setAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+
+    // A control of the window by its designed name ("Edit5", "Label17").
+    QWidget* control(const QString& name) const;
+
+    zemlix::app::TabbedNotebook* notebook() const { return notebook_; }
+    const zemlix::calc::DecimalSeparator& decimalSeparator() const { return separator_; }
+
+    // The calculators' view of the pages.
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+    void showMessage(std::string_view message) override;
+
+public slots:
+    void Edit3Change();
+    void Button3Click();
+    void Button1Click();
+    void Button5Click();
+    void Button4Click();
+    void Edit7Change();
+    void Button7Click();
+    void Button6Click();
+    void Edit10Change();
+    void Button9Click();
+    void Edit14Change();
+    void Button8Click();
+    void Button2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildPages();
+    void bindHandler(QWidget* control, std::string_view handler);
+    QWidget* requireControl(std::string_view name) const;
+
+    zemlix::app::TabbedNotebook* notebook_;
+    QHash<QString, QWidget*> controls_;
+    TAboutBox* aboutBox_ = nullptr;
+    zemlix::calc::DecimalSeparator separator_;
+};
+
+// The main window as the program's entry creates it.
+extern TForm1* Form1;
