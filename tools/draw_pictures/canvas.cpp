@@ -16,8 +16,8 @@ void Canvas::plot(int x, int y) {
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1) {
-    // Bresenham: the same pixels whichever way the line is drawn matters less
-    // here than having no gaps, so walk from the first point to the second.
+    // Bresenham: one pixel per step along the longer axis, so slanted wires
+    // stay one pixel wide and have no gaps.
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;

@@ -5,12 +5,6 @@
 #include <vector>
 
 namespace parts {
-namespace {
-
-// Half the width of a terminal circle: wires stop at its rim.
-constexpr int kTerminalRadius = 2;
-
-}  // namespace
 
 void terminal(Canvas& c, int x, int y) {
     for (int d = -1; d <= 1; ++d) {

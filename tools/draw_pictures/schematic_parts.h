@@ -6,6 +6,9 @@
 // pixels from the picture's top-left corner.
 namespace parts {
 
+// Half the width of a terminal circle: wires stop at its rim.
+inline constexpr int kTerminalRadius = 2;
+
 // An open circle about 4 pixels across: a connection to the outside.
 void terminal(Canvas& c, int x, int y);
 // A filled dot about 5 pixels across where wires join.
@@ -30,8 +33,8 @@ void ground(Canvas& c, int x, int fromY, int barY, int barX0, int barX1);
 
 // A terminating resistance drawn dashed, as it lies outside the network: an
 // upright rectangle (x0, y0)–(x1, y1) whose leads at leadX run up to
-// upperY and down to lowerY, then sideways to the terminals at terminalX
-// (upper) and lowerTerminalX.
+// upperY and down to lowerY, then sideways to the terminals centred at
+// upperTerminalX and lowerTerminalX.
 struct Termination {
     int x0, y0, x1, y1;
     int leadX;

@@ -6,8 +6,8 @@
 namespace schematics {
 namespace {
 
-// Where a wire meets a terminal circle rather than its centre.
-constexpr int kRim = 2;
+// Wires end at a terminal circle's rim, not at its centre.
+constexpr int kRim = parts::kTerminalRadius;
 
 // The NPN transistor of page 1, its base coming in from the left at baseY.
 void transistor(Canvas& c, int baseY, int lowerRailY) {
