@@ -26,5 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the libraries the binaries link (Qt, the C++ runtime)
 # and writes Depends with the versions this build needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's designed layout is measured in Liberation Sans, which no
+# library pulls in; dpkg-shlibdeps adds its findings to this list.
+if(TARGET zemlix)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+endif()
 
 include(CPack)

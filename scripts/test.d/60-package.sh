@@ -133,12 +133,13 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | same_f
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 note "Depends: $depends"
-qt_libraries=(libqt6core6)
-[ "$gui" = no ] || qt_libraries+=(libqt6gui6 libqt6widgets6)
-for library in libc6 libstdc++6 "${qt_libraries[@]}"; do
+# The libraries come from dpkg-shlibdeps; the font is named by hand.
+needed=(libc6 libstdc++6 libqt6core6)
+[ "$gui" = no ] || needed+=(libqt6gui6 libqt6widgets6 fonts-liberation2)
+for package in "${needed[@]}"; do
   case ", $depends," in
-    *", $library,"* | *", $library "*) ;;
-    *) fail "Depends lacks $library" ;;
+    *", $package,"* | *", $package "*) ;;
+    *) fail "Depends lacks $package" ;;
   esac
 done
 dpkg-deb -x "$deb" "$work/unpacked"
