@@ -53,27 +53,29 @@ std::uint64_t eighteenDigits(long double magnitude, int& exponent) {
 // drops trailing zeros.
 DigitForm roundToPrecision(std::uint64_t n, int exponent, int precision) {
     std::array<char, kDigitCount> d{};
-    for (int i = kDigitCount - 1; i >= 0; --i) {
-        d[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    for (auto digit = d.rbegin(); digit != d.rend(); ++digit) {
+        *digit = static_cast<char>('0' + n % 10);
         n /= 10;
     }
-    DigitForm form{std::string(d.begin(), d.begin() + precision), exponent};
-    if (d[static_cast<std::size_t>(precision)] >= '5') {
-        int i = precision - 1;
-        while (i >= 0 && form.digits[static_cast<std::size_t>(i)] == '9') {
-            form.digits[static_cast<std::size_t>(i)] = '0';
-            --i;
+    auto length = static_cast<std::size_t>(precision);
+    if (length < d.size() && d[length] >= '5') {
+        std::size_t i = length;
+        while (i > 0 && d[i - 1] == '9') {
+            d[--i] = '0';
         }
-        if (i < 0) {
-            form.digits = "1";
-            ++form.exponent;
+        if (i == 0) {
+            // The carry ran out of the first digit: 99.96 becomes 100.
+            d[0] = '1';
+            length = 1;
+            ++exponent;
         } else {
-            ++form.digits[static_cast<std::size_t>(i)];
+            ++d[i - 1];
         }
     }
-    const auto last = form.digits.find_last_not_of('0');
-    form.digits.erase(last + 1);
-    return form;
+    while (length > 1 && d[length - 1] == '0') {
+        --length;
+    }
+    return {std::string(d.data(), length), exponent};
 }
 
 void appendFixed(std::string& out, const DigitForm& form, std::string_view separator) {

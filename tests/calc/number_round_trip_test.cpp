@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "number_text.h"
+
+namespace zemlix::calc {
+namespace {
+
+// Nine significant digits identify every single: the text of a single read
+// back and stored to single gives the same single.
+TEST(NumberRoundTrip, NineDigitTextsOfRandomSinglesReadBackExactly) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (const auto& separator : {DecimalSeparator(), DecimalSeparator::fromUtf8(",")}) {
+        for (int i = 0; i < 200000; ++i) {
+            const float value = std::bit_cast<float>(bits(random));
+            if (!std::isfinite(value)) {
+                continue;
+            }
+            const std::string text = FloatToStrF(value, ffGeneral, 9, 2, separator);
+            const auto back = static_cast<float>(StrToFloat(text, separator));
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(back),
+                      std::bit_cast<std::uint32_t>(value == 0.0F ? 0.0F : value))
+                << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zemlix::calc

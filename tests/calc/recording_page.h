@@ -1,0 +1,62 @@
+// A page for the tests: edits and labels as a map of texts, with every write
+// and every box recorded in order.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculator_page.h"
+#include "page_view.h"
+#include "runtime_math.h"
+
+namespace zemlix::calc::testing {
+
+class RecordingPage final : public PageView {
+public:
+    std::string text(std::string_view control) const override {
+        reads.emplace_back(control);
+        const auto found = texts.find(control);
+        return found == texts.end() ? std::string() : found->second;
+    }
+    void setText(std::string_view control, std::string_view text) override {
+        writes.emplace_back(control, text);
+        texts.insert_or_assign(std::string(control), std::string(text));
+    }
+    void showMessage(std::string_view message) override { boxes.emplace_back(message); }
+
+    std::map<std::string, std::string, std::less<>> texts;
+    mutable std::vector<std::string> reads;
+    std::vector<std::pair<std::string, std::string>> writes;
+    // Messages and math-error reports, in the order they were shown.
+    std::vector<std::string> boxes;
+};
+
+// The four pages in notebook order.
+inline const std::vector<const CalculatorPage*>& allPages() {
+    static const std::vector<const CalculatorPage*> pages = {&inputFilterPage(), &tNetworkPage(),
+                                                             &piNetworkPage(), &coilPage()};
+    return pages;
+}
+
+// Every label that a page writes: its prompt, heading and result lines.
+inline std::vector<std::string> labelsOf(const CalculatorPage& page) {
+    std::vector<std::string> labels = {std::string(page.prompt), std::string(page.heading)};
+    for (const ResultLine& line : page.resultLines) {
+        labels.emplace_back(line.label);
+    }
+    return labels;
+}
+
+// Routes math-error reports into the page's box list while it lives.
+class MathErrorsToPage {
+public:
+    explicit MathErrorsToPage(RecordingPage& page)
+        : display_([&page](std::string_view text) { page.boxes.emplace_back(text); }) {}
+
+private:
+    ScopedMathErrorDisplay display_;
+};
+
+}  // namespace zemlix::calc::testing
