@@ -11,6 +11,8 @@
 #     removes it again. On a developer's machine this step is skipped.
 # Everything goes to a temporary folder; nothing is left in the repository.
 set -euo pipefail
+# Pipes end in `grep >/dev/null`, not `grep -q`: a grep that stops reading
+# early would fail the writer with SIGPIPE, and pipefail reports that.
 cd "$(dirname "$0")/../.."
 
 build=${ZEMLIX_BUILD_DIR:-build}
@@ -86,14 +88,14 @@ cmake --install "$build" --prefix "$root" >/dev/null
 (cd "$root" && find . -not -type d | sed 's|^\./||') | same_files "cmake --install"
 check_calculator_runs "$root/bin/zemlix-calc"
 gzip -t "$root/share/man/man1/zemlix-calc.1.gz" || fail "manual page is not gzip"
-zcat "$root/share/man/man1/zemlix-calc.1.gz" | grep -q "^\.TH ZEMLIX-CALC 1 .*Zemlix $version" \
+zcat "$root/share/man/man1/zemlix-calc.1.gz" | grep "^\.TH ZEMLIX-CALC 1 .*Zemlix $version" >/dev/null \
   || fail "manual page lacks its title line with version $version"
 
 if [ "$gui" = yes ]; then
   check_window_program_starts "$root/bin/zemlix"
   for size in 16 32 48 64 128; do
     file "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" \
-      | grep -q "PNG image data, $size x $size," || fail "icon ${size}x${size} has the wrong size"
+      | grep "PNG image data, $size x $size," >/dev/null || fail "icon ${size}x${size} has the wrong size"
   done
 
   # 2. The validators. desktop-file-validate exits 0 on warnings, so its
@@ -144,7 +146,7 @@ for package in "${needed[@]}"; do
 done
 dpkg-deb -x "$deb" "$work/unpacked"
 for program in "$work"/unpacked/usr/bin/*; do
-  file "$program" | grep -q ', stripped' || fail "$(basename "$program") is not stripped"
+  file "$program" | grep ', stripped' >/dev/null || fail "$(basename "$program") is not stripped"
 done
 
 # 4. Install it for real: only as root, and never over an installed Zemlix.
@@ -152,7 +154,7 @@ if [ "$(id -u)" -ne 0 ]; then
   note "not root: skipping the apt-get install of the package"
   exit 0
 fi
-if dpkg-query -W -f='${Status}' zemlix 2>/dev/null | grep -q 'install ok installed'; then
+if dpkg-query -W -f='${Status}' zemlix 2>/dev/null | grep 'install ok installed' >/dev/null; then
   note "a zemlix package is installed already: skipping the apt-get install"
   exit 0
 fi
