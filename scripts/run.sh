@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zemlix and starts it.
+# Installs what is missing, builds Zemlix and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-exec build/src/cli/zemlix-calc "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run: no display here; start the window under a virtual one:" >&2
+  echo "  xvfb-run -a $0    (or QT_QPA_PLATFORM=offscreen $0)" >&2
+  echo "run: the calculators also run without a window: build/src/cli/zemlix-calc --help" >&2
+  exit 1
+fi
+exec build/src/app/zemlix "$@"

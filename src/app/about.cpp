@@ -46,7 +46,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     zemlix::app::runGuarded([this] { FormCreate(); });
 }
 
-int TAboutBox::ShowModal() {
+int TAboutBox::ShowModal() { return exec(); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen, frame included, the first time only; later
+    // showings find the box where it was last, also after a drag.
     if (!shownBefore_) {
         shownBefore_ = true;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -54,7 +59,6 @@ int TAboutBox::ShowModal() {
         move(std::max(0, (screen.width() - outer.width()) / 2),
              std::max(0, (screen.height() - outer.height()) / 2));
     }
-    return exec();
 }
 
 void TAboutBox::OKButtonClick() { close(); }

@@ -21,6 +21,7 @@ public slots:
 protected:
     // Escape does nothing here: the box has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool shownBefore_ = false;

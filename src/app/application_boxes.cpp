@@ -19,8 +19,11 @@ QString fromUtf8(std::string_view text) {
 }
 
 // Runs a box modally for the whole program and then gives the focus back to
-// the control that had it, in the window that was active.
+// the control that had it, in the window that was active. Its one button
+// answers both Enter and Escape.
 void runModalBox(QMessageBox& box) {
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     box.setWindowModality(Qt::ApplicationModal);

@@ -70,7 +70,12 @@ TForm1::TForm1(QWidget* parent)
     notebook_->tabBar()->setFocus(Qt::OtherFocusReason);
 
     zemlix::calc::initialisePages(*this);
-    separator_ = zemlix::platform::systemDecimalSeparator();
+    readSeparatorFrom(zemlix::platform::systemDecimalSeparator);
+}
+
+void TForm1::readSeparatorFrom(SeparatorSource source) {
+    separatorSource_ = std::move(source);
+    separator_ = separatorSource_();
 }
 
 QWidget* TForm1::control(const QString& name) const { return controls_.value(name); }
@@ -147,7 +152,7 @@ void TForm1::changeEvent(QEvent* event) {
     // The desktop announces new regional settings: numbers are read and
     // written with the separator they now give.
     if (event->type() == QEvent::LocaleChange) {
-        separator_ = zemlix::platform::systemDecimalSeparator();
+        runGuarded([this] { separator_ = separatorSource_(); });
     }
     QWidget::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ public:
     QWidget* control(const QString& name) const;
 
     zemlix::app::TabbedNotebook* notebook() const { return notebook_; }
+
+    // Where the window reads the decimal separator of the regional
+    // settings: at once, and again whenever the desktop announces a change.
+    // The system's settings unless told otherwise.
+    using SeparatorSource = std::function<zemlix::calc::DecimalSeparator()>;
+    void readSeparatorFrom(SeparatorSource source);
     const zemlix::calc::DecimalSeparator& decimalSeparator() const { return separator_; }
 
     // The calculators' view of the pages.
@@ -63,6 +70,7 @@ private:
     zemlix::app::TabbedNotebook* notebook_;
     QHash<QString, QWidget*> controls_;
     TAboutBox* aboutBox_ = nullptr;
+    SeparatorSource separatorSource_;
     zemlix::calc::DecimalSeparator separator_;
 };
 

@@ -1,6 +1,9 @@
 // Usage: QT_QPA_PLATFORM=offscreen render_window [output folder]
 // Writes page1.png ... page4.png as the window starts, page1_results.png ...
-// page4_results.png after one sample calculation per page, and about.png.
+// page4_results.png after one sample calculation per page, and about.png,
+// and lists every page control whose place or size differs from its design
+// (labels size themselves to their texts in the font that stands in for the
+// designed one).
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 
 #include "about.h"
 #include "application.h"
+#include "page_layouts.h"
 #include "tabbed_notebook.h"
 #include "zemlix.h"
 
@@ -35,6 +39,24 @@ void save(QWidget& widget, const QDir& folder, const QString& name) {
     QTextStream(stdout) << path << '\n';
 }
 
+void listDifferencesFromDesign(const TForm1& form) {
+    QTextStream out(stdout);
+    for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
+        for (const zemlix::app::ControlDescription& designed : layout.controls) {
+            const QRect actual =
+                form.control(QString::fromUtf8(designed.name.data(), designed.name.size()))
+                    ->geometry();
+            const QRect expected(designed.left, designed.top, designed.width, designed.height);
+            if (actual != expected) {
+                out << QString::fromUtf8(designed.name.data(), designed.name.size())
+                    << ": designed " << expected.x() << ',' << expected.y() << ' '
+                    << expected.width() << 'x' << expected.height() << ", shown " << actual.x()
+                    << ',' << actual.y() << ' ' << actual.width() << 'x' << actual.height() << '\n';
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +65,7 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     form.show();
+    listDifferencesFromDesign(form);
     for (int page = 0; page < 4; ++page) {
         form.notebook()->tabBar()->setCurrentIndex(page);
         save(form, folder, QStringLiteral("page%1.png").arg(page + 1));

@@ -1,0 +1,27 @@
+// What the window tests share: the program's own application object around
+// each test class, and typing the way a user types.
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include "application.h"
+
+// Types the text into the widget one key event per character, so that
+// Cyrillic letters arrive as they would from a keyboard.
+inline void typeText(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+// Each test program runs under the program's own application object, with
+// its style, pictures and last-net event handling.
+#define ZEMLIX_GUI_TEST_MAIN(TestClass)                   \
+    int main(int argc, char** argv) {                     \
+        zemlix::app::Application application(argc, argv); \
+        TestClass test;                                   \
+        return QTest::qExec(&test, argc, argv);           \
+    }
