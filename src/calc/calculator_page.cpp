@@ -48,8 +48,12 @@ void Calculation::clearPrompt() { view_.setText(page_.prompt, ""); }
 
 void Calculation::writeResultLine(std::size_t index, Single value) {
     const ResultLine& line = page_.resultLines.at(index);
-    std::string text(line.prefix);
-    text += FloatToStrF(value.value(), ffGeneral, line.precision, kUnusedDigits, separator_);
+    const std::string number =
+        FloatToStrF(value.value(), ffGeneral, line.precision, kUnusedDigits, separator_);
+    std::string text;
+    text.reserve(line.prefix.size() + number.size() + line.suffix.size());
+    text += line.prefix;
+    text += number;
     text += line.suffix;
     view_.setText(line.label, text);
 }

@@ -9,6 +9,7 @@
 // on compiler flags or on anything else running in the process.
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 namespace zemlix::calc {
@@ -29,17 +30,66 @@ private:
     long double value_;
 };
 
+namespace detail {
+
+// The traps, raised out of line so that the arithmetic itself stays inline:
+// an extended value passed to a function goes through memory.
+[[noreturn]] void raiseInvalidOp();
+[[noreturn]] void raiseZeroDivide();
+[[noreturn]] void raiseOverflow();
+
+// Applies the traps of an add, subtract or multiply to its result.
+inline Extended checked(long double a, long double b, long double result) {
+    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
+        raiseInvalidOp();  // inf - inf, 0 * inf
+    }
+    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
+        raiseOverflow();
+    }
+    return result;
+}
+
+}  // namespace detail
+
 // Each operation is one extended operation rounded to nearest, with the
 // traps applied. They live outside the class so that Single operands convert
 // to Extended on both sides.
-Extended operator+(Extended a, Extended b);
-Extended operator-(Extended a, Extended b);
-Extended operator*(Extended a, Extended b);
-Extended operator/(Extended a, Extended b);
+inline Extended operator+(Extended a, Extended b) {
+    return detail::checked(a.value(), b.value(), a.value() + b.value());
+}
+
+inline Extended operator-(Extended a, Extended b) {
+    return detail::checked(a.value(), b.value(), a.value() - b.value());
+}
+
+inline Extended operator*(Extended a, Extended b) {
+    return detail::checked(a.value(), b.value(), a.value() * b.value());
+}
+
+inline Extended operator/(Extended a, Extended b) {
+    const long double x = a.value();
+    const long double y = b.value();
+    if (y == 0.0L && std::isfinite(x)) {
+        // A quiet not-a-number divides silently; 0/0 is invalid, any other
+        // finite dividend is a division by zero. An infinity over zero stays
+        // an infinity without a trap.
+        if (x == 0.0L) {
+            detail::raiseInvalidOp();
+        }
+        detail::raiseZeroDivide();
+    }
+    return detail::checked(x, y, x / y);
+}
 
 // A value rounded once to single precision. A finite value beyond the single
 // range raises EOverflow; a too small one becomes a denormal or zero.
-float storeSingle(Extended value);
+inline float storeSingle(Extended value) {
+    const auto stored = static_cast<float>(value.value());
+    if (std::isinf(stored) && !std::isinf(value.value())) {
+        detail::raiseOverflow();
+    }
+    return stored;
+}
 
 // A named quantity of a calculation, kept in single precision. Arithmetic on
 // it widens it exactly and works in extended precision; there is no single
@@ -56,6 +106,12 @@ private:
 
 // An argument handed to a runtime function that takes a double, rounded the
 // same way (EOverflow beyond the double range).
-double storeDouble(Extended value);
+inline double storeDouble(Extended value) {
+    const auto stored = static_cast<double>(value.value());
+    if (std::isinf(stored) && !std::isinf(value.value())) {
+        detail::raiseOverflow();
+    }
+    return stored;
+}
 
 }  // namespace zemlix::calc

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "number_text.h"
@@ -16,9 +17,31 @@ constexpr int kDigitCount = 18;
 constexpr long double kTenTo17 = 1e17L;
 constexpr long double kTenTo18 = 1e18L;
 
-// |v| ≈ 0.d1 d2 … × 10^exponent, digits without trailing zeros.
+constexpr std::array<std::uint64_t, 19> kPowersOfTen = {1ULL,
+                                                        10ULL,
+                                                        100ULL,
+                                                        1000ULL,
+                                                        10000ULL,
+                                                        100000ULL,
+                                                        1000000ULL,
+                                                        10000000ULL,
+                                                        100000000ULL,
+                                                        1000000000ULL,
+                                                        10000000000ULL,
+                                                        100000000000ULL,
+                                                        1000000000000ULL,
+                                                        10000000000000ULL,
+                                                        100000000000000ULL,
+                                                        1000000000000000ULL,
+                                                        10000000000000000ULL,
+                                                        100000000000000000ULL,
+                                                        1000000000000000000ULL};
+
+// The shown digits: |v| ≈ 0.d1 d2 … dn × 10^exponent, without trailing
+// zeros.
 struct DigitForm {
-    std::string digits;
+    std::array<char, kDigitCount> digits{};
+    int length = 0;
     int exponent = 0;
 };
 
@@ -28,13 +51,24 @@ int floorDiv(int numerator, int denominator) {
                                                                                   : quotient;
 }
 
-// The 18 significant digits of a normal non-zero magnitude: the decimal
-// exponent is estimated from the binary one, the magnitude is scaled by the
-// power of ten that brings it to 18 whole digits, and the result is rounded
-// to a whole number (ties to even).
+// E with 2^E ≤ |v| < 2^(E+1), read from the exponent field of a normal
+// extended value.
+int binaryExponent(long double normal) {
+    struct {
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+    } bits{};
+    static_assert(sizeof(bits) >= 10);
+    std::memcpy(&bits, &normal, 10);
+    return (bits.signAndExponent & 0x7FFF) - 16383;
+}
+
+// The 18 significant digits of a normal non-zero magnitude as a whole
+// number: the decimal exponent is estimated from the binary one, the
+// magnitude is scaled by the power of ten that brings it to 18 whole digits,
+// and the result is rounded to a whole number (ties to even).
 std::uint64_t eighteenDigits(long double magnitude, int& exponent) {
-    const int binaryExponent = std::ilogb(magnitude);
-    exponent = floorDiv(binaryExponent * 19728, 65536) + 1;
+    exponent = floorDiv(binaryExponent(magnitude) * 19728, 65536) + 1;
     long double n = std::rint(scalePowerOfTen(magnitude, kDigitCount - exponent));
     if (n < kTenTo17) {
         // The estimate can come out one too high for some extended values far
@@ -49,79 +83,95 @@ std::uint64_t eighteenDigits(long double magnitude, int& exponent) {
     return static_cast<std::uint64_t>(n);
 }
 
-// Rounds the 18 digits to `precision` digits, half away from zero, and
-// drops trailing zeros.
+// Rounds the 18 digits d1 … d18 to `precision` digits: one unit is added to
+// d1 … dP when d(P+1) is 5 or more, carrying to the left, else the rest is
+// cut off; then trailing zeros are dropped.
 DigitForm roundToPrecision(std::uint64_t n, int exponent, int precision) {
-    std::array<char, kDigitCount> d{};
-    for (auto digit = d.rbegin(); digit != d.rend(); ++digit) {
-        *digit = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    auto length = static_cast<std::size_t>(precision);
-    if (length < d.size() && d[length] >= '5') {
-        std::size_t i = length;
-        while (i > 0 && d[i - 1] == '9') {
-            d[--i] = '0';
-        }
-        if (i == 0) {
+    std::uint64_t kept = n;
+    if (precision < kDigitCount) {
+        const std::uint64_t withRoundingDigit =
+            n / kPowersOfTen[static_cast<std::size_t>(kDigitCount - precision - 1)];
+        kept = withRoundingDigit / 10 + (withRoundingDigit % 10 >= 5 ? 1 : 0);
+        if (kept == kPowersOfTen[static_cast<std::size_t>(precision)]) {
             // The carry ran out of the first digit: 99.96 becomes 100.
-            d[0] = '1';
-            length = 1;
+            kept = 1;
             ++exponent;
-        } else {
-            ++d[i - 1];
         }
     }
-    while (length > 1 && d[length - 1] == '0') {
-        --length;
+    while (kept % 10 == 0) {
+        kept /= 10;
     }
-    return {std::string(d.data(), length), exponent};
+    DigitForm form;
+    form.exponent = exponent;
+    std::array<char, kDigitCount> reversed{};
+    while (kept > 0) {
+        reversed[static_cast<std::size_t>(form.length++)] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    std::reverse_copy(reversed.begin(), reversed.begin() + form.length, form.digits.begin());
+    return form;
 }
 
-void appendFixed(std::string& out, const DigitForm& form, std::string_view separator) {
+// The text is built in a fixed buffer: at most a sign, 18 digits, 3 leading
+// zeros, a separator of up to 4 bytes and an exponent of "E-" and 4 digits.
+class TextBuffer {
+public:
+    void put(char c) { bytes_[length_++] = c; }
+    void put(const char* text, std::size_t count) {
+        std::memcpy(bytes_.data() + length_, text, count);
+        length_ += count;
+    }
+    void put(std::string_view text) { put(text.data(), text.size()); }
+    void putZeros(int count) {
+        for (int i = 0; i < count; ++i) {
+            put('0');
+        }
+    }
+    std::string text() const { return std::string(bytes_.data(), length_); }
+
+private:
+    std::array<char, 40> bytes_{};
+    std::size_t length_ = 0;
+};
+
+void putFixed(TextBuffer& out, const DigitForm& form, std::string_view separator) {
     const int k = form.exponent;
-    const auto length = static_cast<int>(form.digits.size());
     if (k <= 0) {
-        out += '0';
-        out += separator;
-        out.append(static_cast<std::size_t>(-k), '0');
-        out += form.digits;
+        out.put('0');
+        out.put(separator);
+        out.putZeros(-k);
+        out.put(form.digits.data(), static_cast<std::size_t>(form.length));
         return;
     }
-    out.append(form.digits, 0, static_cast<std::size_t>(std::min(k, length)));
-    if (k >= length) {
-        out.append(static_cast<std::size_t>(k - length), '0');
+    out.put(form.digits.data(), static_cast<std::size_t>(std::min(k, form.length)));
+    if (k >= form.length) {
+        out.putZeros(k - form.length);
         return;
     }
-    out += separator;
-    out.append(form.digits, static_cast<std::size_t>(k));
+    out.put(separator);
+    out.put(form.digits.data() + k, static_cast<std::size_t>(form.length - k));
 }
 
-// Decimal digits of a non-negative whole number, without leading zeros.
-void appendWholeNumber(std::string& out, int number) {
-    std::array<char, 12> reversed{};
-    std::size_t count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (count > 0) {
-        out += reversed[--count];
+void putScientific(TextBuffer& out, const DigitForm& form, std::string_view separator) {
+    out.put(form.digits[0]);
+    if (form.length > 1) {
+        out.put(separator);
+        out.put(form.digits.data() + 1, static_cast<std::size_t>(form.length - 1));
     }
-}
-
-void appendScientific(std::string& out, const DigitForm& form, std::string_view separator) {
-    out += form.digits[0];
-    if (form.digits.size() > 1) {
-        out += separator;
-        out.append(form.digits, 1);
-    }
-    out += 'E';
+    out.put('E');
     const int power = form.exponent - 1;
     if (power < 0) {
-        out += '-';
+        out.put('-');
     }
-    appendWholeNumber(out, std::abs(power));
+    // The bare exponent, without leading zeros.
+    std::array<char, 6> reversed{};
+    int count = 0;
+    for (int magnitude = std::abs(power); count == 0 || magnitude > 0; magnitude /= 10) {
+        reversed[static_cast<std::size_t>(count++)] = static_cast<char>('0' + magnitude % 10);
+    }
+    while (count > 0) {
+        out.put(reversed[static_cast<std::size_t>(--count)]);
+    }
 }
 
 }  // namespace
@@ -145,16 +195,16 @@ std::string FloatToStrF(long double value, FloatFormat /*format*/, int precision
     const std::uint64_t n = eighteenDigits(std::fabs(value), exponent);
     const DigitForm form = roundToPrecision(n, exponent, precision);
 
-    std::string out;
+    TextBuffer out;
     if (std::signbit(value)) {
-        out += '-';
+        out.put('-');
     }
     if (form.exponent >= -3 && form.exponent <= precision) {
-        appendFixed(out, form, separator.utf8());
+        putFixed(out, form, separator.utf8());
     } else {
-        appendScientific(out, form, separator.utf8());
+        putScientific(out, form, separator.utf8());
     }
-    return out;
+    return out.text();
 }
 
 }  // namespace zemlix::calc

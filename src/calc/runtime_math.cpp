@@ -80,6 +80,22 @@ constexpr long double kDirectSquareHigh = 0x1p256L;
 // 2·ln|x| at or beyond this leaves the double range.
 constexpr long double kExpLimit = 709.78125L;
 
+// Whole powers up to this are formed by repeated squaring, which is exact
+// whenever the result fits in 64 bits (10^6 among them).
+constexpr double kLargestWholePower = 64.0;
+
+long double wholePower(double x, int y) {
+    long double base = x;
+    long double result = 1.0L;
+    for (unsigned n = static_cast<unsigned>(std::abs(y)); n > 0; n >>= 1) {
+        if ((n & 1U) != 0) {
+            result *= base;
+        }
+        base *= base;
+    }
+    return y < 0 ? 1.0L / result : result;
+}
+
 }  // namespace
 
 MathErrorDisplay setMathErrorDisplay(MathErrorDisplay display) {
@@ -115,6 +131,9 @@ long double runtimePow(double x, double y) {
             return reportMathError({MathErrorKind::Underflow, "pow", x, y, 0.0L});
         }
         return std::exp(exponent);
+    }
+    if (y == std::trunc(y) && std::fabs(y) <= kLargestWholePower) {
+        return wholePower(x, static_cast<int>(y));
     }
     return std::pow(static_cast<long double>(x), static_cast<long double>(y));
 }

@@ -37,8 +37,9 @@ private:
 // precision.
 long double runtimeSqrt(double x);
 
-// x to the power y for the calls the calculators make: 10^6 exactly, and the
-// square of an input (y = 2), with the overflow report past about 1.34e154.
+// x to the power y for the calls the calculators make: the square of an
+// input (y = 2), with the overflow report past about 1.34e154, and whole
+// powers such as 10^6, exact whenever the result fits in 64 bits.
 long double runtimePow(double x, double y);
 
 }  // namespace zemlix::calc

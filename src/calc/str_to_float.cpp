@@ -28,6 +28,9 @@ public:
         return false;
     }
     bool take(std::string_view s) {
+        if (s.size() == 1) {
+            return take(s[0]);
+        }
         if (text_.substr(pos_, s.size()) == s) {
             pos_ += s.size();
             return true;
@@ -52,15 +55,49 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Accumulates the digits at the scanner into `a` (a = a·10 + digit, each
-// step rounded to nearest extended) and returns how many it took.
-std::int64_t accumulateDigits(Scanner& in, long double& a) {
+// The digits of the number, integer part and fraction together, as
+// a = a·10 + digit with each step rounded to nearest extended. While the
+// running value stays below 2^64 every step is exact in extended, so a whole
+// number does the same work faster.
+struct Mantissa {
+    std::uint64_t whole = 0;
+    bool pastWholeRange = false;
+    long double extended = 0.0L;  // the value once it is past the whole range
+
+    long double value() const {
+        return pastWholeRange ? extended : static_cast<long double>(whole);
+    }
+};
+
+// The largest whole value whose next step stays below 2^64 for any digit.
+constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+
+// Takes the digits at the scanner into the mantissa; returns how many.
+// Inlined so that the running value stays in a register.
+[[gnu::always_inline]] inline std::int64_t takeDigits(Scanner& in, Mantissa& m) {
     std::int64_t count = 0;
+    if (!m.pastWholeRange) {
+        std::uint64_t whole = m.whole;
+        std::optional<int> digit;
+        while ((digit = in.peekDigit()) && whole <= kExactLimit) {
+            whole = whole * 10 + static_cast<std::uint64_t>(*digit);
+            in.advance();
+            ++count;
+        }
+        m.whole = whole;
+        if (!digit) {
+            return count;
+        }
+        m.extended = static_cast<long double>(whole);
+        m.pastWholeRange = true;
+    }
+    long double a = m.extended;
     while (const auto digit = in.peekDigit()) {
         a = a * 10.0L + static_cast<long double>(*digit);
         in.advance();
         ++count;
     }
+    m.extended = a;
     return count;
 }
 
@@ -85,7 +122,20 @@ int readExponent(Scanner& in) {
     return negative ? -x : x;
 }
 
-std::optional<long double> readNumber(std::string_view text, const DecimalSeparator& separator) {
+[[noreturn]] void throwNotANumber(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
+
+}  // namespace
+
+// One function, so that the extended value stays in the unit's registers
+// instead of passing through memory on its way out.
+long double StrToFloat(std::string_view text, const DecimalSeparator& separator) {
     Scanner in(text);
     in.skipSpaces();
     bool negative = false;
@@ -95,15 +145,15 @@ std::optional<long double> readNumber(std::string_view text, const DecimalSepara
         in.take('+');
     }
 
-    long double a = 0.0L;
-    bool tookMantissa = accumulateDigits(in, a) > 0;
+    Mantissa digits;
+    bool tookMantissa = takeDigits(in, digits) > 0;
     std::int64_t fractionDigits = 0;
     if (in.take(separator.utf8())) {
         tookMantissa = true;
-        fractionDigits = accumulateDigits(in, a);
+        fractionDigits = takeDigits(in, digits);
     }
     if (!tookMantissa) {
-        return std::nullopt;
+        throwNotANumber(text);
     }
 
     int exponent = 0;
@@ -112,34 +162,21 @@ std::optional<long double> readNumber(std::string_view text, const DecimalSepara
     }
     in.skipSpaces();
     if (!in.atEnd()) {
-        return std::nullopt;
+        throwNotANumber(text);
     }
 
     // A value beyond the extended range, reached while accumulating or while
     // scaling, makes the text invalid; underflow is no error.
+    const long double a = digits.value();
     const std::int64_t n = exponent - fractionDigits;
     long double value = 0.0L;
     if (n > -(kMaxScaleExponent + 1)) {
         value = scalePowerOfTen(a, static_cast<int>(n));
     }
     if (std::isinf(a) || std::isinf(value)) {
-        return std::nullopt;
+        throwNotANumber(text);
     }
     return negative ? -value : value;
-}
-
-}  // namespace
-
-long double StrToFloat(std::string_view text, const DecimalSeparator& separator) {
-    if (const auto value = readNumber(text, separator)) {
-        return *value;
-    }
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
 }
 
 }  // namespace zemlix::calc
