@@ -5,8 +5,11 @@
 
 namespace zemlix::platform {
 
-// Read as Qt reads the system locale (LC_ALL, LC_NUMERIC, LANG); the full
-// stop when it is unknown.
+// Read as Qt reads the system locale: the first of LC_ALL, LC_NUMERIC and
+// LANG that is set names the locale (Qt knows ru_RU.UTF-8 even where the
+// system has not generated it); the full stop when none is set or the name
+// is unknown. Read afresh at every call, so that a change announced while the
+// program runs takes effect.
 calc::DecimalSeparator systemDecimalSeparator();
 
 }  // namespace zemlix::platform
