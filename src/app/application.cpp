@@ -1,6 +1,10 @@
 #include "application.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -13,6 +17,36 @@
 // The pictures are linked from a static library: nothing would otherwise
 // pull them into the program.
 static void initialisePictures() { Q_INIT_RESOURCE(zemlix); }
+
+namespace {
+
+// Start-up measurement by tools/startup_benchmark, inert unless the
+// environment sets ZEMLIX_STARTUP_PROBE: once the main window's first frame
+// is painted, prints the monotonic clock (CLOCK_MONOTONIC on Linux) in
+// nanoseconds and ends the program.
+class FirstPaintProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The window's own paint event comes before its children's: a
+            // zero timer fires when the whole frame is painted and flushed.
+            QTimer::singleShot(0, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 namespace zemlix::app {
 
@@ -44,6 +78,9 @@ int runProgram(Application& application) {
         AboutBox = aboutBox.get();
         Form1->setAboutBox(AboutBox);
 
+        if (qEnvironmentVariableIsSet("ZEMLIX_STARTUP_PROBE")) {
+            Form1->installEventFilter(new FirstPaintProbe(Form1));
+        }
         Form1->show();
         Application::exec();
     });

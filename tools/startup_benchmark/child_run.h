@@ -1,0 +1,20 @@
+// One start of a program under measurement: fork, a timestamp just before
+// exec, the program's own first-paint timestamp read from its stdout, and
+// its peak resident memory from wait4.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    bool measured = false;
+    double firstPaintMs = 0;  // from just before exec to the first painted frame
+    double peakMiB = 0;       // ru_maxrss
+    std::string failure;      // why nothing was measured
+};
+
+// Runs `program` without arguments in `environment` ("NAME=value" each),
+// its stderr discarded; kills it if it has not ended within `timeout`.
+ChildRun runChild(const std::string& program, const std::vector<std::string>& environment,
+                  std::chrono::milliseconds timeout);
