@@ -51,24 +51,25 @@ int floorDiv(int numerator, int denominator) {
                                                                                   : quotient;
 }
 
-// E with 2^E ≤ |v| < 2^(E+1), read from the exponent field of a normal
-// extended value.
-int binaryExponent(long double normal) {
+// The biased exponent field of an extended value.
+int exponentField(long double value) {
     struct {
         std::uint64_t significand;
         std::uint16_t signAndExponent;
     } bits{};
     static_assert(sizeof(bits) >= 10);
-    std::memcpy(&bits, &normal, 10);
-    return (bits.signAndExponent & 0x7FFF) - 16383;
+    std::memcpy(&bits, &value, 10);
+    return bits.signAndExponent & 0x7FFF;
 }
+
+constexpr int kExponentBias = 16383;
 
 // The 18 significant digits of a normal non-zero magnitude as a whole
 // number: the decimal exponent is estimated from the binary one, the
 // magnitude is scaled by the power of ten that brings it to 18 whole digits,
 // and the result is rounded to a whole number (ties to even).
 std::uint64_t eighteenDigits(long double magnitude, int& exponent) {
-    exponent = floorDiv(binaryExponent(magnitude) * 19728, 65536) + 1;
+    exponent = floorDiv((exponentField(magnitude) - kExponentBias) * 19728, 65536) + 1;
     long double n = std::rint(scalePowerOfTen(magnitude, kDigitCount - exponent));
     if (n < kTenTo17) {
         // The estimate can come out one too high for some extended values far
@@ -184,9 +185,10 @@ std::string FloatToStrF(long double value, FloatFormat /*format*/, int precision
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    // Zero of either sign, and the extended denormals, which no single value
-    // widens to.
-    if (std::fpclassify(value) != FP_NORMAL) {
+    // Zero of either sign, and every extended value whose exponent field is
+    // zero (the denormals, which no single value widens to, and the pseudo
+    // denormals with their integer bit set).
+    if (exponentField(value) == 0) {
         return "0";
     }
     precision = std::clamp(precision, 2, kDigitCount);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -80,6 +81,28 @@ TEST(FloatToStrF, ExtremeExtendedValues) {
     EXPECT_EQ(
         FloatToStrF(std::numeric_limits<long double>::denorm_min(), ffGeneral, 5, 2, kFullStop),
         "0");
+}
+
+long double extendedFromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    long double value = 0.0L;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand, &signAndExponent,
+                sizeof signAndExponent);
+    return value;
+}
+
+TEST(FloatToStrF, EncodingsTheUnitDoesNotMake) {
+    // A zero exponent field shows 0, also with the integer bit set (a pseudo
+    // denormal); the unit refuses unnormals and pseudo infinities as invalid
+    // operands, and they show as not-a-number.
+    EXPECT_EQ(FloatToStrF(extendedFromBits(0x0000, 0xFFFFFFFFFFFFFFFF), ffGeneral, 5, 2, kComma),
+              "0");
+    EXPECT_EQ(FloatToStrF(extendedFromBits(0x8000, 0x8000000000000000), ffGeneral, 5, 2, kComma),
+              "0");
+    EXPECT_EQ(FloatToStrF(extendedFromBits(0x3FFF, 0x4000000000000000), ffGeneral, 5, 2, kComma),
+              "NAN");
+    EXPECT_EQ(FloatToStrF(extendedFromBits(0x7FFF, 0x0000000000000000), ffGeneral, 5, 2, kComma),
+              "NAN");
 }
 
 TEST(FloatToStrF, ShortensNineDigitTextsOfSingles) {
