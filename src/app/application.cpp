@@ -2,14 +2,12 @@
 
 #include <QEvent>
 #include <QIcon>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "about.h"
 #include "application_boxes.h"
+#include "first_paint_probe.h"
 #include "guarded_handler.h"
 #include "runtime_math.h"
 #include "zemlix.h"
@@ -17,36 +15,6 @@
 // The pictures are linked from a static library: nothing would otherwise
 // pull them into the program.
 static void initialisePictures() { Q_INIT_RESOURCE(zemlix); }
-
-namespace {
-
-// Start-up measurement by tools/startup_benchmark, inert unless the
-// environment sets ZEMLIX_STARTUP_PROBE: once the main window's first frame
-// is painted, prints the monotonic clock (CLOCK_MONOTONIC on Linux) in
-// nanoseconds and ends the program.
-class FirstPaintProbe : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // The window's own paint event comes before its children's: a
-            // zero timer fires when the whole frame is painted and flushed.
-            QTimer::singleShot(0, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-};
-
-}  // namespace
 
 namespace zemlix::app {
 

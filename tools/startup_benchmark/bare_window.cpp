@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     label->move(8, 8);
 
     if (qEnvironmentVariableIsSet("ZEMLIX_STARTUP_PROBE")) {
-        window.installEventFilter(new FirstPaintProbe(&window));
+        window.installEventFilter(new zemlix::app::FirstPaintProbe(&window));
     }
     window.show();
     return QApplication::exec();

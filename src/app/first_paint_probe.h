@@ -1,6 +1,8 @@
-// The bare program's half of the start-up measurement, the same as
-// zemlix's: once the watched window's first frame is painted, prints the
-// monotonic clock (CLOCK_MONOTONIC on Linux) in nanoseconds and quits.
+// Start-up measurement by tools/startup_benchmark, for zemlix and for the
+// bare window it is compared with: installed on the main window only when
+// the environment sets ZEMLIX_STARTUP_PROBE. Once the window's first frame
+// is painted, prints the monotonic clock (CLOCK_MONOTONIC on Linux) in
+// nanoseconds and quits.
 #pragma once
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+
+namespace zemlix::app {
 
 class FirstPaintProbe : public QObject {
 public:
@@ -31,3 +35,5 @@ protected:
         return false;
     }
 };
+
+}  // namespace zemlix::app
