@@ -51,34 +51,52 @@ int floorDiv(int numerator, int denominator) {
                                                                                   : quotient;
 }
 
-// The biased exponent field of an extended value.
-int exponentField(long double value) {
+// The fields of an extended value.
+struct ExtendedBits {
+    std::uint64_t significand;  // with the explicit integer bit on top
+    int exponentField;          // biased
+    bool negative;
+};
+
+ExtendedBits bitsOf(long double value) {
     struct {
         std::uint64_t significand;
         std::uint16_t signAndExponent;
-    } bits{};
-    static_assert(sizeof(bits) >= 10);
-    std::memcpy(&bits, &value, 10);
-    return bits.signAndExponent & 0x7FFF;
+    } raw;
+    static_assert(sizeof(raw) >= 10);
+    std::memcpy(&raw, &value, 10);
+    return {raw.significand, raw.signAndExponent & 0x7FFF, (raw.signAndExponent & 0x8000) != 0};
 }
 
+constexpr std::uint64_t kIntegerBit = 1ULL << 63;
+constexpr int kSpecialExponentField = 0x7FFF;
 constexpr int kExponentBias = 16383;
+
+// x rounded to a whole number, ties to even, for 0 ≤ x < 2^64. Below 2^63,
+// adding 2^63 leaves no room for fraction bits in the 64-bit significand, so
+// the sum is rounded to a whole number there, and taking 2^63 away again is
+// exact; from 2^63 on every value is whole. Quicker than the unit's own
+// rounding instruction, with the same result.
+long double roundToWhole(long double x) {
+    constexpr long double kTwoTo63 = 0x1p63L;
+    return x >= kTwoTo63 ? x : (x + kTwoTo63) - kTwoTo63;
+}
 
 // The 18 significant digits of a normal non-zero magnitude as a whole
 // number: the decimal exponent is estimated from the binary one, the
 // magnitude is scaled by the power of ten that brings it to 18 whole digits,
 // and the result is rounded to a whole number (ties to even).
-std::uint64_t eighteenDigits(long double magnitude, int& exponent) {
-    exponent = floorDiv((exponentField(magnitude) - kExponentBias) * 19728, 65536) + 1;
-    long double n = std::rint(scalePowerOfTen(magnitude, kDigitCount - exponent));
+std::uint64_t eighteenDigits(long double magnitude, int binaryExponent, int& exponent) {
+    exponent = floorDiv(binaryExponent * 19728, 65536) + 1;
+    long double n = roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent));
     if (n < kTenTo17) {
         // The estimate can come out one too high for some extended values far
         // below 1: scale by one more power of ten so that no digit is lost.
         --exponent;
-        n = std::rint(scalePowerOfTen(magnitude, kDigitCount - exponent));
+        n = roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent));
     }
     if (n >= kTenTo18) {
-        n = std::rint(n / 10.0L);
+        n = roundToWhole(n / 10.0L);
         ++exponent;
     }
     return static_cast<std::uint64_t>(n);
@@ -131,7 +149,7 @@ public:
     std::string text() const { return std::string(bytes_.data(), length_); }
 
 private:
-    std::array<char, 40> bytes_{};
+    std::array<char, 40> bytes_;  // only the first length_ bytes are written
     std::size_t length_ = 0;
 };
 
@@ -179,26 +197,32 @@ void putScientific(TextBuffer& out, const DigitForm& form, std::string_view sepa
 
 std::string FloatToStrF(long double value, FloatFormat /*format*/, int precision, int /*digits*/,
                         const DecimalSeparator& separator) {
-    if (std::isnan(value)) {
+    const ExtendedBits bits = bitsOf(value);
+    // Zero of either sign, and every value whose exponent field is zero (the
+    // denormals, which no single value widens to, and the pseudo denormals).
+    if (bits.exponentField == 0) {
+        return "0";
+    }
+    if (bits.exponentField == kSpecialExponentField) {
+        if (bits.significand == kIntegerBit) {
+            return bits.negative ? "-INF" : "INF";
+        }
         return "NAN";
     }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    // Zero of either sign, and every extended value whose exponent field is
-    // zero (the denormals, which no single value widens to, and the pseudo
-    // denormals with their integer bit set).
-    if (exponentField(value) == 0) {
-        return "0";
+    // An encoding without the integer bit is no number to the unit: it
+    // refuses it as an invalid operand, as it does a not-a-number.
+    if ((bits.significand & kIntegerBit) == 0) {
+        return "NAN";
     }
     precision = std::clamp(precision, 2, kDigitCount);
 
     int exponent = 0;
-    const std::uint64_t n = eighteenDigits(std::fabs(value), exponent);
+    const std::uint64_t n =
+        eighteenDigits(std::fabs(value), bits.exponentField - kExponentBias, exponent);
     const DigitForm form = roundToPrecision(n, exponent, precision);
 
     TextBuffer out;
-    if (std::signbit(value)) {
+    if (bits.negative) {
         out.put('-');
     }
     if (form.exponent >= -3 && form.exponent <= precision) {
