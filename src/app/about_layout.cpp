@@ -17,7 +17,7 @@ const std::vector<ControlDescription>& aboutLayout() {
     static const std::vector<ControlDescription> layout = {
         // kind   name           parent    left top width height text                       font          tab handler  options
         {Panel,  "Panel1",      {},          8,   8, 281, 177, "",                          {},           0},
-        {Image,  "ProgramIcon", "Panel1",    8,   8,  65,  57, ":/about_picture.png",       {},           kNoTabStop, {}, kStretch},
+        {Image,  "ProgramIcon", "Panel1",    8,   8,  65,  57, ":/about_picture.bmp",       {},           kNoTabStop, {}, kStretch},
         {Label,  "ProductName", "Panel1",  128,  16,  74,  16, "Программа",                 kSmall},
         {Label,  "Version",     "Panel1",  112,  40, 123,  29, "ZEMLIX v1",                 kVersionFont},
         {Label,  "AuthorLine",  "Panel1",    8,  80, 258,  20, "Разработка: команда Zemlix", kMedium},

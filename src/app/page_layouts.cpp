@@ -42,7 +42,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Button,   "Button2",  {},         480,  88, 161, 25, "О программе", {}, 4, "Button2Click"},
             {Button,   "Button3",  {},         480, 120, 161, 25, "Выход", {}, 5, "Button3Click"},
             {GroupBox, "GroupBox1", {},        432, 192, 209, 153, "Схема фильтра", {}, 6},
-            {Image,    "Image1",   "GroupBox1", 32,  32, 145, 89, ":/schematic_input_filter.png"},
+            {Image,    "Image1",   "GroupBox1", 32,  32, 145, 89, ":/schematic_input_filter.bmp"},
             {Edit,     "Edit4",    {},         264,  32,  81, 28, "", {}, 7},
         }},
         {"Фильтр_Т", {
@@ -60,7 +60,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Button,   "Button4",  {},         416,  40, 241, 33, "Выполнить расчет", {}, 3, "Button4Click"},
             {Button,   "Button5",  {},         504,  88, 153, 33, "Выход", {}, 4, "Button5Click"},
             {GroupBox, "GroupBox2", {},        432, 184, 241, 161, "Схема фильтра", {}, 5},
-            {Image,    "Image2",   "GroupBox2", 48,  40, 129, 97, ":/schematic_t_network.png"},
+            {Image,    "Image2",   "GroupBox2", 48,  40, 129, 97, ":/schematic_t_network.bmp"},
         }},
         {"Фильтр_П", {
             {Label,    "Label20",  {},          16,   8, 646, 29, "Расчет ПИ - фильтра для различных согласований ", blue(24, kBold)},
@@ -79,7 +79,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Button,   "Button6",  {},         416,  48, 257, 33, "Выполнить  расчет", {}, 3, "Button6Click"},
             {Button,   "Button7",  {},         528,  88, 145, 25, "Выход", {}, 4, "Button7Click"},
             {GroupBox, "GroupBox3", {},        424, 192, 257, 161, "Схема фильтра", {}, 5},
-            {Image,    "Image3",   "GroupBox3", 56,  40, 145, 105, ":/schematic_pi_network.png"},
+            {Image,    "Image3",   "GroupBox3", 56,  40, 145, 105, ":/schematic_pi_network.bmp"},
             {Edit,     "Edit11",   {},         256, 136,  65, 28, "", {}, 6},
         }},
         {"Катушка", {

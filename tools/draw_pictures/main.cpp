@@ -14,8 +14,10 @@
 
 namespace {
 
+// The window's pictures are stored as uncompressed bitmaps, which it loads
+// at start-up without inflating anything; the icons are PNG for their alpha.
 bool save(const QImage& image, const QString& path) {
-    if (image.save(path, "PNG")) return true;
+    if (image.save(path, path.endsWith(".bmp") ? "BMP" : "PNG")) return true;
     std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -43,11 +45,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(schematics::inputFilter(), out.filePath("schematic_input_filter.png"));
-    ok = save(schematics::tNetwork(), out.filePath("schematic_t_network.png")) && ok;
-    ok = save(schematics::piNetwork(), out.filePath("schematic_pi_network.png")) && ok;
+    bool ok = save(schematics::inputFilter(), out.filePath("schematic_input_filter.bmp"));
+    ok = save(schematics::tNetwork(), out.filePath("schematic_t_network.bmp")) && ok;
+    ok = save(schematics::piNetwork(), out.filePath("schematic_pi_network.bmp")) && ok;
     ok = save(icons::icon(32), out.filePath("program_icon.png")) && ok;
-    ok = save(aboutPicture(), out.filePath("about_picture.png")) && ok;
+    ok = save(aboutPicture(), out.filePath("about_picture.bmp")) && ok;
     for (int size : {16, 32, 48, 64, 128}) {
         const QString name = QString("icons/zemlix-%1.png").arg(size);
         ok = save(icons::icon(size), out.filePath(name)) && ok;
