@@ -10,22 +10,17 @@ namespace zemlix::calc {
 
 namespace {
 
-enum class MathErrorKind { Domain = 1, Sing, Overflow, Underflow, TLoss, PLoss };
+// The kinds of error that the square root and the power report.
+enum class MathErrorKind { Domain, Overflow, Underflow };
 
 std::string_view kindName(MathErrorKind kind) {
     switch (kind) {
         case MathErrorKind::Domain:
             return "DOMAIN";
-        case MathErrorKind::Sing:
-            return "SING";
         case MathErrorKind::Overflow:
             return "OVERFLOW";
         case MathErrorKind::Underflow:
             return "UNDERFLOW";
-        case MathErrorKind::TLoss:
-            return "TLOSS";
-        case MathErrorKind::PLoss:
-            return "PLOSS";
     }
     return "";
 }
@@ -33,9 +28,7 @@ std::string_view kindName(MathErrorKind kind) {
 struct MathErrorReport {
     MathErrorKind kind;
     std::string_view function;
-    double arg1;
-    double arg2;
-    long double result;
+    long double result;  // what the function returns unless the hook changes it
 };
 
 MathErrorDisplay& installedDisplay() {
@@ -43,18 +36,14 @@ MathErrorDisplay& installedDisplay() {
     return display;
 }
 
-// The default hook: accepts an underflow with the result 0 and a total loss
-// of precision with its result; declines everything else.
+// The default hook accepts an underflow with the result 0 and declines the
+// others, which are then shown.
 bool defaultHookAccepts(MathErrorReport& report) {
-    switch (report.kind) {
-        case MathErrorKind::Underflow:
-            report.result = 0.0L;
-            return true;
-        case MathErrorKind::TLoss:
-            return true;
-        default:
-            return false;
+    if (report.kind == MathErrorKind::Underflow) {
+        report.result = 0.0L;
+        return true;
     }
+    return false;
 }
 
 long double reportMathError(MathErrorReport report) {
@@ -108,7 +97,7 @@ long double runtimeSqrt(double x) {
     }
     if (x < 0.0) {
         return reportMathError(
-            {MathErrorKind::Domain, "sqrt", x, 0.0, static_cast<long double>(kSqrtDomainResult)});
+            {MathErrorKind::Domain, "sqrt", static_cast<long double>(kSqrtDomainResult)});
     }
     return std::sqrt(static_cast<long double>(x));
 }
@@ -125,10 +114,10 @@ long double runtimePow(double x, double y) {
         }
         const long double exponent = 2.0L * std::log(magnitude);
         if (exponent >= kExpLimit) {
-            return reportMathError({MathErrorKind::Overflow, "pow", x, y, HUGE_VALL});
+            return reportMathError({MathErrorKind::Overflow, "pow", HUGE_VALL});
         }
         if (exponent <= -kExpLimit) {
-            return reportMathError({MathErrorKind::Underflow, "pow", x, y, 0.0L});
+            return reportMathError({MathErrorKind::Underflow, "pow", 0.0L});
         }
         return std::exp(exponent);
     }

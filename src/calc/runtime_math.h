@@ -1,9 +1,9 @@
 // The run-time library's square root and power, with its math-error report.
 // Both take double arguments and return an extended value. When they detect
 // an error they fill a report; the default handling accepts an underflow
-// (result 0) and a total loss of precision, and for every other kind shows the
-// text "<name>: <KIND> error" through the display that the program installs,
-// then returns the report's result.
+// (result 0) silently, and for a domain error or an overflow shows the text
+// "<name>: <KIND> error" through the display that the program installs, then
+// returns the report's result.
 #pragma once
 
 #include <functional>

@@ -105,6 +105,13 @@ TEST(FloatToStrF, EncodingsTheUnitDoesNotMake) {
               "NAN");
 }
 
+TEST(FloatToStrF, KeepsEveryDigitWhereTheDecimalExponentEstimateIsTooHigh) {
+    // For 2^-16374 (8.606984046366959376E-4930) the estimate from the binary
+    // exponent is one decade too high; the digits must not shift.
+    EXPECT_EQ(FloatToStrF(0x1p-16374L, ffGeneral, 5, 2, kFullStop), "8.607E-4930");
+    EXPECT_EQ(FloatToStrF(0x1p-16374L, ffGeneral, 12, 2, kFullStop), "8.60698404637E-4930");
+}
+
 TEST(FloatToStrF, ShortensNineDigitTextsOfSingles) {
     EXPECT_EQ(general(0.1F, 9, kFullStop), "0.100000001");
     EXPECT_EQ(general(16777216.0F, 9, kFullStop), "16777216");
