@@ -9,6 +9,7 @@
 #include "application_boxes.h"
 #include "first_paint_probe.h"
 #include "guarded_handler.h"
+#include "program_pictures.h"
 #include "runtime_math.h"
 #include "zemlix.h"
 
@@ -37,7 +38,7 @@ int runProgram(Application& application) {
     runGuarded([&] {
         // Derived once, now, from the executable's file name.
         static_cast<void>(applicationTitle());
-        application.setWindowIcon(QIcon(QStringLiteral(":/program_icon.png")));
+        application.setWindowIcon(QIcon(loadPicture(QStringLiteral(":/program_icon.bmp"))));
         calc::setMathErrorDisplay(showMathErrorBox);
 
         mainWindow = std::make_unique<TForm1>();

@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
 #include "bevel_panel.h"
+#include "fitted_label.h"
+#include "program_pictures.h"
 
 namespace zemlix::app {
 
@@ -44,9 +45,8 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
     const QString text = fromUtf8(description.text);
     switch (description.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(text, parent);
+            auto* label = new FittedLabel(text, parent);
             label->setWordWrap((description.options & kWordWrap) != 0);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
         case ControlKind::Edit:
@@ -62,7 +62,7 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
             return new QGroupBox(text, parent);
         case ControlKind::Image: {
             auto* image = new QLabel(parent);
-            image->setPixmap(QPixmap(text));
+            image->setPixmap(loadPicture(text));
             image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             image->setScaledContents((description.options & kStretch) != 0);
             return image;
@@ -89,18 +89,7 @@ QWidget* createControl(const ControlDescription& description, QWidget* parent) {
         applyFont(control, *description.font);
     }
     control->setGeometry(description.left, description.top, description.width, description.height);
-    if (description.kind == ControlKind::Label) {
-        fitLabelToText(control);
-    }
     return control;
-}
-
-void fitLabelToText(QWidget* label) {
-    if (auto* text = qobject_cast<QLabel*>(label); text && text->wordWrap()) {
-        text->resize(text->width(), text->heightForWidth(text->width()));
-        return;
-    }
-    label->adjustSize();
 }
 
 }  // namespace zemlix::app

@@ -14,12 +14,9 @@ namespace zemlix::app {
 QFont designFont(int pixelHeight, bool bold = false);
 
 // Creates the control on `parent` at its designed place, with its text,
-// font and kind's behaviour, named by its designed name. Handlers and tab
-// order are left to the window that owns the control.
+// font and kind's behaviour, named by its designed name; a label is a
+// FittedLabel. Handlers and tab order are left to the window that owns the
+// control.
 QWidget* createControl(const ControlDescription& description, QWidget* parent);
-
-// A label sizes itself to its text from its left and top edges; a
-// word-wrapping one keeps its width and grows downwards.
-void fitLabelToText(QWidget* label);
 
 }  // namespace zemlix::app

@@ -14,6 +14,7 @@
 #include "application_boxes.h"
 #include "calculator_page.h"
 #include "designed_controls.h"
+#include "fitted_label.h"
 #include "guarded_handler.h"
 #include "page_layouts.h"
 #include "system_decimal_separator.h"
@@ -138,9 +139,8 @@ void TForm1::setText(std::string_view control, std::string_view text) {
     QWidget* found = requireControl(control);
     if (auto* edit = qobject_cast<QLineEdit*>(found)) {
         edit->setText(fromUtf8(text));
-    } else if (auto* label = qobject_cast<QLabel*>(found)) {
-        label->setText(fromUtf8(text));
-        zemlix::app::fitLabelToText(label);
+    } else if (auto* label = qobject_cast<zemlix::app::FittedLabel*>(found)) {
+        label->setFittedText(fromUtf8(text));
     } else {
         throw std::invalid_argument("The control " + std::string(control) + " holds no text");
     }

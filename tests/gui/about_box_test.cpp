@@ -17,6 +17,7 @@ private slots:
     void content_data();
     void content();
     void frameAndPicture();
+    void labelsFitTheirTextsWhenShown();
     void firstShowingIsCentredWithFocusOnOk();
     void enterClosesEscapeDoesNot();
     void closeBoxCloses();
@@ -77,6 +78,32 @@ void AboutBoxTest::frameAndPicture() {
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
     QCOMPARE(ok->font().pixelSize(), 11);
+}
+
+// The texts fit their labels from the designed top-left corners; the
+// comment wraps within its designed width and grows downwards.
+void AboutBoxTest::labelsFitTheirTextsWhenShown() {
+    TAboutBox about;
+    QStringList unfitted;
+    ModalBoxCatcher boxes([&](QWidget* box) {
+        for (const auto* label : box->findChildren<const QLabel*>()) {
+            if (label->pixmap().isNull()) {
+                const QSize fitted = label->wordWrap()
+                                         ? QSize(label->width(), label->heightForWidth(109))
+                                         : label->sizeHint();
+                if (label->size() != fitted) {
+                    unfitted << label->objectName();
+                }
+            }
+        }
+        box->close();
+    });
+    about.ShowModal();
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(unfitted, QStringList());
+    const auto* comments = about.findChild<const QLabel*>(QStringLiteral("Comments"));
+    QCOMPARE(comments->geometry().topLeft(), QPoint(88, 128));
+    QCOMPARE(comments->width(), 109);
 }
 
 void AboutBoxTest::firstShowingIsCentredWithFocusOnOk() {

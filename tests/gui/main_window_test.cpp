@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "application_boxes.h"
+#include "fitted_label.h"
 #include "gui_test_support.h"
 #include "modal_box_catcher.h"
+#include "page_layouts.h"
 #include "runtime_math.h"
 #include "tabbed_notebook.h"
 #include "zemlix.h"
@@ -81,6 +83,8 @@ private slots:
     void tabOrderOfFirstPage();
     void enterInAnEditPressesNoButton();
     void resultLineGrowsFromItsLeftEdge();
+    void labelsFitTheirTextsOnceTheirPageIsShown_data();
+    void labelsFitTheirTextsOnceTheirPageIsShown();
 
 private:
     QWidget* control(const QString& name) const;
@@ -525,6 +529,38 @@ void MainWindowTest::resultLineGrowsFromItsLeftEdge() {
     const QLabel* line = label(QStringLiteral("Label17"));
     QCOMPARE(line->pos(), QPoint(16, 240));
     QCOMPARE(line->size(), line->sizeHint());
+}
+
+void MainWindowTest::labelsFitTheirTextsOnceTheirPageIsShown_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Фильтр_1") << 0;
+    QTest::newRow("Фильтр_Т") << 1;
+    QTest::newRow("Фильтр_П") << 2;
+    QTest::newRow("Катушка") << 3;
+}
+
+// Every text label of the page, blanked or not, has grown or shrunk to its
+// text from its designed top-left corner by the time its page shows,
+// although it was blanked while the page was hidden.
+void MainWindowTest::labelsFitTheirTextsOnceTheirPageIsShown() {
+    QFETCH(int, page);
+    showPage(page);
+    int checked = 0;
+    for (const zemlix::app::ControlDescription& description :
+         zemlix::app::pageLayouts().at(static_cast<std::size_t>(page)).controls) {
+        if (description.kind != zemlix::app::ControlKind::Label) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(description.name.data(),
+                                               static_cast<qsizetype>(description.name.size()));
+        const auto* fitted = qobject_cast<const zemlix::app::FittedLabel*>(control(name));
+        QVERIFY2(fitted != nullptr, qPrintable(name));
+        QVERIFY2(fitted->isVisible(), qPrintable(name));
+        QCOMPARE(fitted->pos(), QPoint(description.left, description.top));
+        QCOMPARE(fitted->size(), fitted->sizeHint());
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 ZEMLIX_GUI_TEST_MAIN(MainWindowTest)

@@ -33,6 +33,11 @@ void ModalBoxCatcher::catchBox() {
         handled_ = nullptr;
         return;
     }
+    // A user acts on a box once it has come up in front with its focus;
+    // until the window system has activated it, look again later.
+    if (!box->isActiveWindow()) {
+        return;
+    }
     if (box == handled_) {
         return;
     }

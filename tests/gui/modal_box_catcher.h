@@ -1,6 +1,7 @@
 // Handles the modal boxes that a test's click opens, without sleeping: a
 // short repeating timer, started before the click, finds the active modal
-// widget, records what it shows and then acts on it (by default it presses
+// widget, waits until it is the active window, records what it shows and
+// then acts on it (by default it presses
 // the box's default button the way a user would).
 #pragma once
 

@@ -9,15 +9,20 @@
 #include <cstdio>
 
 #include "about_picture.h"
+#include "bitmap_with_alpha.h"
 #include "icons.h"
 #include "schematics.h"
 
 namespace {
 
-// The window's pictures are stored as uncompressed bitmaps, which it loads
-// at start-up without inflating anything; the icons are PNG for their alpha.
+// The window's pictures are stored as uncompressed bitmaps, which it decodes
+// at start-up without inflating anything; its icon keeps its alpha in a
+// 32-bit bitmap. The desktop's icons are PNG.
 bool save(const QImage& image, const QString& path) {
-    if (image.save(path, path.endsWith(".bmp") ? "BMP" : "PNG")) return true;
+    const bool saved = !path.endsWith(".bmp")    ? image.save(path, "PNG")
+                       : image.hasAlphaChannel() ? saveBitmapWithAlpha(image, path)
+                                                 : image.save(path, "BMP");
+    if (saved) return true;
     std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
     bool ok = save(schematics::inputFilter(), out.filePath("schematic_input_filter.bmp"));
     ok = save(schematics::tNetwork(), out.filePath("schematic_t_network.bmp")) && ok;
     ok = save(schematics::piNetwork(), out.filePath("schematic_pi_network.bmp")) && ok;
-    ok = save(icons::icon(32), out.filePath("program_icon.png")) && ok;
+    ok = save(icons::icon(32), out.filePath("program_icon.bmp")) && ok;
     ok = save(aboutPicture(), out.filePath("about_picture.bmp")) && ok;
     for (int size : {16, 32, 48, 64, 128}) {
         const QString name = QString("icons/zemlix-%1.png").arg(size);

@@ -1,0 +1,253 @@
+// The program's pictures and the bitmap decoder that reads them: every
+// picture in the resource file decodes to exactly what Qt's own reader
+// makes of it, crafted bitmaps in every layout the decoder takes do too,
+// damaged or foreign ones give a null image rather than a crash, and what
+// the decoder does not take still loads through Qt. The pictures are stored
+// uncompressed.
+#include "program_pictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+
+#include "bitmap_decoder.h"
+#include "gui_test_support.h"
+
+namespace {
+
+constexpr quint32 kUncompressed = 0;
+constexpr quint32 kBitFields = 3;
+constexpr qsizetype kLongestHeader = 124;
+constexpr qint64 kLargestStoredSide = 4096;
+constexpr std::array<quint32, 4> kArgbMasks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u};
+
+// A bitmap file as a writer would lay it out; every field can be bent.
+struct BitmapSpec {
+    qint32 width = 3;
+    qint32 height = 2;  // negative: rows top-down
+    quint16 bitsPerPixel = 24;
+    quint32 compression = kUncompressed;
+    quint32 headerSize = 40;
+    std::array<quint32, 4> masks = kArgbMasks;  // written when the header has room
+    quint16 planes = 1;
+    qint64 pixelOffsetShift = 0;  // moves the recorded start of the pixels
+    qsizetype dropBytes = 0;      // cut off the end of the file
+};
+
+void put(QByteArray& out, quint32 value) {
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void put16(QByteArray& out, quint16 value) {
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+// Pixels of a pattern that tells rows, columns and channels apart.
+QByteArray makeBitmap(const BitmapSpec& spec) {
+    const qint64 rows = spec.height < 0 ? -qint64(spec.height) : spec.height;
+    const qint64 columns = spec.width < 0 ? 0 : spec.width;
+    const qint64 stride = (columns * spec.bitsPerPixel + 31) / 32 * 4;
+    QByteArray header;
+    put(header, spec.headerSize);
+    put(header, static_cast<quint32>(spec.width));
+    put(header, static_cast<quint32>(spec.height));
+    put16(header, spec.planes);
+    put16(header, spec.bitsPerPixel);
+    put(header, spec.compression);
+    put(header, static_cast<quint32>(stride * rows));
+    put(header, 3937);
+    put(header, 3937);
+    put(header, 0);
+    put(header, 0);
+    if (spec.headerSize >= 56) {
+        for (quint32 mask : spec.masks) {
+            put(header, mask);
+        }
+    }
+    // A header that claims more than the longest real one is written short.
+    const qsizetype headerBytes = std::min<qsizetype>(spec.headerSize, kLongestHeader);
+    header.append(std::max<qsizetype>(0, headerBytes - header.size()), '\0');
+    header.truncate(headerBytes);
+
+    // Sides too large to be stored get no pixels at all.
+    QByteArray pixels;
+    const bool storable = columns <= kLargestStoredSide && rows <= kLargestStoredSide;
+    for (qint64 row = 0; storable && row < rows; ++row) {
+        QByteArray line;
+        for (qint64 column = 0; column < columns; ++column) {
+            const auto blue = static_cast<char>(17 * column + 3);
+            const auto green = static_cast<char>(29 * row + 5);
+            const auto red = static_cast<char>(7 * (row + column) + 11);
+            line.append(blue).append(green).append(red);
+            if (spec.bitsPerPixel == 32) {
+                line.append(static_cast<char>(255 - 40 * column));
+            }
+        }
+        line.append(stride - line.size(), '\0');
+        pixels.append(line);
+    }
+
+    const qint64 pixelOffset = 14 + header.size();
+    QByteArray file("BM");
+    put(file, static_cast<quint32>(pixelOffset + pixels.size()));
+    put(file, 0);
+    put(file, static_cast<quint32>(pixelOffset + spec.pixelOffsetShift));
+    file.append(header).append(pixels);
+    file.chop(spec.dropBytes);
+    return file;
+}
+
+QImage asArgb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+QImage readByQt(const QByteArray& file) { return asArgb(QImage::fromData(file, "BMP")); }
+
+const QStringList kResourcePictures = {
+    ":/schematic_input_filter.bmp", ":/schematic_t_network.bmp", ":/schematic_pi_network.bmp",
+    ":/about_picture.bmp",          ":/program_icon.bmp",
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(BitmapSpec)
+
+class ProgramPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resourcePicturesDecodeAsQtReadsThem_data();
+    void resourcePicturesDecodeAsQtReadsThem();
+    void iconKeepsItsTransparency();
+    void layoutsTheDecoderTakes_data();
+    void layoutsTheDecoderTakes();
+    void refusedFiles_data();
+    void refusedFiles();
+    void otherPicturesLoadThroughQt();
+    void missingPictureIsNull();
+};
+
+void ProgramPicturesTest::resourcePicturesDecodeAsQtReadsThem_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& path : kResourcePictures) {
+        QTest::newRow(qPrintable(path)) << path;
+    }
+}
+
+void ProgramPicturesTest::resourcePicturesDecodeAsQtReadsThem() {
+    QFETCH(QString, path);
+    // Stored as they are, so that start-up inflates nothing.
+    QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QImage decoded = zemlix::app::decodeBitmap(file.readAll());
+    QVERIFY(!decoded.isNull());
+    const QImage byQt = asArgb(QImage(path));
+    QVERIFY(!byQt.isNull());
+    QCOMPARE(asArgb(decoded), byQt);
+    QCOMPARE(asArgb(zemlix::app::loadPicture(path).toImage()), byQt);
+}
+
+void ProgramPicturesTest::iconKeepsItsTransparency() {
+    const QImage icon =
+        asArgb(zemlix::app::loadPicture(QStringLiteral(":/program_icon.bmp")).toImage());
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(16, 28)), 255);
+}
+
+void ProgramPicturesTest::layoutsTheDecoderTakes_data() {
+    QTest::addColumn<BitmapSpec>("spec");
+    QTest::newRow("24-bit, bottom-up, padded rows") << BitmapSpec{3, 2};
+    QTest::newRow("24-bit, top-down") << BitmapSpec{5, -3};
+    QTest::newRow("24-bit, one pixel") << BitmapSpec{1, 1};
+    QTest::newRow("24-bit, V4 header") << BitmapSpec{2, 3, 24, kUncompressed, 108};
+    QTest::newRow("32-bit with alpha, V4 header") << BitmapSpec{4, 3, 32, kBitFields, 108};
+    QTest::newRow("32-bit with alpha, V5 header, top-down")
+        << BitmapSpec{2, -2, 32, kBitFields, 124};
+}
+
+void ProgramPicturesTest::layoutsTheDecoderTakes() {
+    QFETCH(BitmapSpec, spec);
+    const QByteArray file = makeBitmap(spec);
+    const QImage decoded = zemlix::app::decodeBitmap(file);
+    QVERIFY(!decoded.isNull());
+    QCOMPARE(asArgb(decoded), readByQt(file));
+}
+
+void ProgramPicturesTest::refusedFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    const auto with = [](auto change) {
+        BitmapSpec spec;
+        change(spec);
+        return makeBitmap(spec);
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(60, '\0');
+    QTest::newRow("only the file header") << makeBitmap({}).left(14);
+    QTest::newRow("last pixel byte missing") << with([](BitmapSpec& s) { s.dropBytes = 1; });
+    QTest::newRow("pixels start past the end")
+        << with([](BitmapSpec& s) { s.pixelOffsetShift = 1000; });
+    QTest::newRow("pixels start before the file")
+        << with([](BitmapSpec& s) { s.pixelOffsetShift = -100; });
+    QTest::newRow("header shorter than 40 bytes") << with([](BitmapSpec& s) { s.headerSize = 12; });
+    QTest::newRow("header longer than the file")
+        << with([](BitmapSpec& s) { s.headerSize = 0x7FFFFFF0; });
+    QTest::newRow("zero width") << with([](BitmapSpec& s) { s.width = 0; });
+    QTest::newRow("negative width") << with([](BitmapSpec& s) { s.width = -4; });
+    QTest::newRow("zero height") << with([](BitmapSpec& s) { s.height = 0; });
+    QTest::newRow("two planes") << with([](BitmapSpec& s) { s.planes = 2; });
+    QTest::newRow("huge sides, few bytes") << with([](BitmapSpec& s) {
+        s.width = 0x7FFFFFFF;
+        s.height = -0x7FFFFFFF - 1;
+    });
+    QTest::newRow("16 bits per pixel") << with([](BitmapSpec& s) { s.bitsPerPixel = 16; });
+    QTest::newRow("24-bit in bit fields") << with([](BitmapSpec& s) {
+        s.compression = kBitFields;
+        s.headerSize = 108;
+    });
+    QTest::newRow("32-bit without masks") << with([](BitmapSpec& s) { s.bitsPerPixel = 32; });
+    QTest::newRow("32-bit, masks after a 40-byte header") << with([](BitmapSpec& s) {
+        s.bitsPerPixel = 32;
+        s.compression = kBitFields;
+    });
+    QTest::newRow("32-bit, other masks") << with([](BitmapSpec& s) {
+        s.bitsPerPixel = 32;
+        s.compression = kBitFields;
+        s.headerSize = 108;
+        s.masks = {0x0000FF00u, 0x00FF0000u, 0xFF000000u, 0x000000FFu};
+    });
+}
+
+void ProgramPicturesTest::refusedFiles() {
+    QFETCH(QByteArray, file);
+    QVERIFY(zemlix::app::decodeBitmap(file).isNull());
+}
+
+// A picture in a format of its own, here PNG, is read by Qt's readers.
+void ProgramPicturesTest::otherPicturesLoadThroughQt() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    QImage original(7, 5, QImage::Format_ARGB32);
+    original.fill(qRgba(10, 200, 30, 255));
+    original.setPixel(6, 4, qRgba(250, 0, 0, 255));
+    QVERIFY(original.save(path, "PNG"));
+    QCOMPARE(asArgb(zemlix::app::loadPicture(path).toImage()), original);
+}
+
+void ProgramPicturesTest::missingPictureIsNull() {
+    QVERIFY(zemlix::app::loadPicture(QStringLiteral(":/no_such_picture.bmp")).isNull());
+}
+
+ZEMLIX_GUI_TEST_MAIN(ProgramPicturesTest)
+
+#include "program_pictures_test.moc"
