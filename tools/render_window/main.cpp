@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     form.show();
-    listDifferencesFromDesign(form);
     for (int page = 0; page < 4; ++page) {
         form.notebook()->tabBar()->setCurrentIndex(page);
         save(form, folder, QStringLiteral("page%1.png").arg(page + 1));
     }
+    // Labels fit their texts when their page is first shown.
+    listDifferencesFromDesign(form);
     for (int page = 0; page < 4; ++page) {
         form.notebook()->tabBar()->setCurrentIndex(page);
         const SampleCalculation& sample = kSamples.at(page);
