@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -10,7 +9,7 @@
 
 #include "bevel_panel.h"
 #include "fitted_label.h"
-#include "program_pictures.h"
+#include "picture_label.h"
 
 namespace zemlix::app {
 
@@ -61,9 +60,7 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
         case ControlKind::GroupBox:
             return new QGroupBox(text, parent);
         case ControlKind::Image: {
-            auto* image = new QLabel(parent);
-            image->setPixmap(loadPicture(text));
-            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            auto* image = new PictureLabel(text, parent);
             image->setScaledContents((description.options & kStretch) != 0);
             return image;
         }

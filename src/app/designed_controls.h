@@ -15,7 +15,7 @@ QFont designFont(int pixelHeight, bool bold = false);
 
 // Creates the control on `parent` at its designed place, with its text,
 // font and kind's behaviour, named by its designed name; a label is a
-// FittedLabel. Handlers and tab order are left to the window that owns the
+// FittedLabel, an image a PictureLabel. Handlers and tab order are left to the window that owns the
 // control.
 QWidget* createControl(const ControlDescription& description, QWidget* parent);
 

@@ -2,17 +2,33 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 
 #include "bitmap_decoder.h"
 
 namespace zemlix::app {
 
-QPixmap loadPicture(const QString& path) {
+namespace {
+
+// A picture in the resource file is read where it lies in the program's
+// image (the pictures are stored uncompressed), which spares copying it;
+// a picture in a file is read into memory.
+QByteArray bytesOf(const QString& path) {
+    if (const QResource resource(path); resource.isValid()) {
+        return resource.uncompressedData();
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QPixmap loadPicture(const QString& path) {
+    const QByteArray bytes = bytesOf(path);
+    if (bytes.isEmpty()) {
         return {};
     }
-    QImage image = decodeBitmap(file.readAll());
+    QImage image = decodeBitmap(bytes);
     if (image.isNull()) {
         image.load(path);
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "about.h"
+#include "fitted_label.h"
 #include "gui_test_support.h"
 #include "modal_box_catcher.h"
 #include "zemlix.h"
@@ -68,8 +69,12 @@ void AboutBoxTest::frameAndPicture() {
              QRect(8, 8, 281, 177));
     const auto* picture = about.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
     QCOMPARE(picture->geometry(), QRect(8, 8, 65, 57));
-    QCOMPARE(picture->pixmap().size(), QSize(61, 53));
     QVERIFY(picture->hasScaledContents());
+    // The picture is read when the box is first shown.
+    QVERIFY(picture->pixmap().isNull());
+    ModalBoxCatcher boxes([](QWidget* box) { box->close(); });
+    about.ShowModal();
+    QCOMPARE(picture->pixmap().size(), QSize(61, 53));
     const auto* version = about.findChild<QLabel*>(QStringLiteral("Version"));
     QVERIFY(version->font().bold());
     QCOMPARE(version->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -86,14 +91,12 @@ void AboutBoxTest::labelsFitTheirTextsWhenShown() {
     TAboutBox about;
     QStringList unfitted;
     ModalBoxCatcher boxes([&](QWidget* box) {
-        for (const auto* label : box->findChildren<const QLabel*>()) {
-            if (label->pixmap().isNull()) {
-                const QSize fitted = label->wordWrap()
-                                         ? QSize(label->width(), label->heightForWidth(109))
-                                         : label->sizeHint();
-                if (label->size() != fitted) {
-                    unfitted << label->objectName();
-                }
+        for (const auto* label : box->findChildren<const zemlix::app::FittedLabel*>()) {
+            const QSize fitted = label->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(109))
+                                     : label->sizeHint();
+            if (label->size() != fitted) {
+                unfitted << label->objectName();
             }
         }
         box->close();

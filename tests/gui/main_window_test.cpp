@@ -189,19 +189,24 @@ void MainWindowTest::frameAndNotebook() {
 }
 
 void MainWindowTest::pictures_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("image");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("input filter") << "Image1" << QRect(32, 32, 145, 89) << QSize(135, 84);
-    QTest::newRow("T-network") << "Image2" << QRect(48, 40, 129, 97) << QSize(123, 93);
-    QTest::newRow("Pi-network") << "Image3" << QRect(56, 40, 145, 105) << QSize(142, 95);
+    QTest::newRow("input filter") << 0 << "Image1" << QRect(32, 32, 145, 89) << QSize(135, 84);
+    QTest::newRow("T-network") << 1 << "Image2" << QRect(48, 40, 129, 97) << QSize(123, 93);
+    QTest::newRow("Pi-network") << 2 << "Image3" << QRect(56, 40, 145, 105) << QSize(142, 95);
 }
 
+// A page's picture is read when the page is first shown, not at start-up.
 void MainWindowTest::pictures() {
+    QFETCH(int, page);
     QFETCH(QString, image);
     QFETCH(QRect, geometry);
     QFETCH(QSize, picture);
     const QLabel* shown = label(image);
+    QCOMPARE(shown->pixmap().isNull(), page != 0);
+    showPage(page);
     QCOMPARE(shown->geometry(), geometry);
     QCOMPARE(shown->pixmap().size(), picture);
     QVERIFY(!shown->hasScaledContents());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,7 +54,7 @@ bool readAll(int fd, std::chrono::milliseconds timeout, std::string& output) {
 }  // namespace
 
 ChildRun runChild(const std::string& program, const std::vector<std::string>& environment,
-                  std::chrono::milliseconds timeout) {
+                  std::chrono::milliseconds timeout, int cpu) {
     ChildRun run;
     // Everything the child needs is made before fork.
     std::vector<std::string> arguments{program};
@@ -71,6 +72,14 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& en
     if (pid == 0) {
         dup2(output[1], STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
+        if (cpu != kAnyCpu) {
+            cpu_set_t only;
+            CPU_ZERO(&only);
+            CPU_SET(cpu, &only);
+            if (sched_setaffinity(0, sizeof only, &only) != 0) {
+                _exit(125);
+            }
+        }
         // The start line comes first on the same pipe as the probe's line.
         char line[32];
         const int length = std::snprintf(line, sizeof line, "%lld\n", monotonicNanoseconds());

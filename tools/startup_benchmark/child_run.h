@@ -14,7 +14,10 @@ struct ChildRun {
     std::string failure;      // why nothing was measured
 };
 
+inline constexpr int kAnyCpu = -1;
+
 // Runs `program` without arguments in `environment` ("NAME=value" each),
-// its stderr discarded; kills it if it has not ended within `timeout`.
+// its stderr discarded, on processor `cpu` only (unless kAnyCpu); kills it
+// if it has not ended within `timeout`.
 ChildRun runChild(const std::string& program, const std::vector<std::string>& environment,
-                  std::chrono::milliseconds timeout);
+                  std::chrono::milliseconds timeout, int cpu);

@@ -4,10 +4,16 @@
 // same session (the order flips every round, so that a drift of the machine
 // weighs on both alike), offscreen and under a private Xvfb.
 //
+// Both programs run on one and the same processor, the first one the
+// benchmark may use unless --cpu names another ("any" lets them move).
+// Processors of a virtual machine can differ in speed by a fifth, and runs
+// that land on either give two humps whose median says little.
+//
 //   startup_benchmark [--runs N] [--platform offscreen|xvfb|both]
-//                     [--zemlix PATH] [--bare PATH]
+//                     [--cpu N|any] [--zemlix PATH] [--bare PATH]
 //
 // The target is at most 1.1 times the bare program on both figures.
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,10 +35,23 @@ constexpr int kDefaultRuns = 30;
 constexpr double kTargetRatio = 1.1;
 constexpr std::chrono::milliseconds kRunTimeout(30'000);
 
+int firstUsableCpu() {
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof usable, &usable) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &usable)) {
+                return cpu;
+            }
+        }
+    }
+    return kAnyCpu;
+}
+
 struct Options {
     int runs = kDefaultRuns;
     bool offscreen = true;
     bool xvfb = true;
+    int cpu = firstUsableCpu();
     std::string zemlix = ZEMLIX_PROGRAM;
     std::string bare = BARE_PROGRAM;
 };
@@ -46,6 +65,8 @@ bool parse(int argc, char** argv, Options& options) {
         } else if (name == "--platform") {
             options.offscreen = value == "offscreen" || value == "both";
             options.xvfb = value == "xvfb" || value == "both";
+        } else if (name == "--cpu") {
+            options.cpu = value == "any" ? kAnyCpu : std::max(0, std::atoi(value.c_str()));
         } else if (name == "--zemlix") {
             options.zemlix = value;
         } else if (name == "--bare") {
@@ -108,18 +129,20 @@ struct Samples {
 bool measure(const std::string& title, const std::vector<std::string>& environment,
              const Options& options) {
     // One discarded start each fills the file system and font caches.
-    runChild(options.zemlix, environment, kRunTimeout);
-    runChild(options.bare, environment, kRunTimeout);
+    runChild(options.zemlix, environment, kRunTimeout, options.cpu);
+    runChild(options.bare, environment, kRunTimeout, options.cpu);
 
     Samples zemlix;
     Samples bare;
     for (int round = 0; round < options.runs; ++round) {
         if (round % 2 == 0) {
-            zemlix.add(runChild(options.zemlix, environment, kRunTimeout), options.zemlix);
-            bare.add(runChild(options.bare, environment, kRunTimeout), options.bare);
+            zemlix.add(runChild(options.zemlix, environment, kRunTimeout, options.cpu),
+                       options.zemlix);
+            bare.add(runChild(options.bare, environment, kRunTimeout, options.cpu), options.bare);
         } else {
-            bare.add(runChild(options.bare, environment, kRunTimeout), options.bare);
-            zemlix.add(runChild(options.zemlix, environment, kRunTimeout), options.zemlix);
+            bare.add(runChild(options.bare, environment, kRunTimeout, options.cpu), options.bare);
+            zemlix.add(runChild(options.zemlix, environment, kRunTimeout, options.cpu),
+                       options.zemlix);
         }
     }
     const double zemlixMs = median(zemlix.firstPaintMs);
@@ -129,7 +152,10 @@ bool measure(const std::string& title, const std::vector<std::string>& environme
     const double timeRatio = bareMs > 0 ? zemlixMs / bareMs : 0;
     const double memoryRatio = bareMiB > 0 ? zemlixMiB / bareMiB : 0;
 
-    std::printf("%s: %d runs of each, alternating\n", title.c_str(), options.runs);
+    const std::string where =
+        options.cpu == kAnyCpu ? "any processor" : "processor " + std::to_string(options.cpu);
+    std::printf("%s: %d runs of each, alternating, on %s\n", title.c_str(), options.runs,
+                where.c_str());
     std::printf("  %-12s %18s %18s %9s\n", "", "first paint, ms", "peak memory, MiB", "failed");
     std::printf("  %-12s %18.1f %18.1f %9d\n", "zemlix", zemlixMs, zemlixMiB, zemlix.failures);
     std::printf("  %-12s %18.1f %18.1f %9d\n", "bare_window", bareMs, bareMiB, bare.failures);
@@ -147,7 +173,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: startup_benchmark [--runs N] [--platform offscreen|xvfb|both] "
-                     "[--zemlix PATH] [--bare PATH]\n");
+                     "[--cpu N|any] [--zemlix PATH] [--bare PATH]\n");
         return 2;
     }
     std::string runtimeDir =

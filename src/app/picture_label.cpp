@@ -1,0 +1,25 @@
+#include "picture_label.h"
+
+#include <QEvent>
+
+#include "program_pictures.h"
+
+namespace zemlix::app {
+
+PictureLabel::PictureLabel(const QString& picturePath, QWidget* parent)
+    : QLabel(parent), picturePath_(picturePath) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// The picture is read when the control is first shown, so that the pictures
+// of the pages behind the first and of the hidden About box cost nothing
+// while the program starts.
+bool PictureLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !loaded_) {
+        loaded_ = true;
+        setPixmap(loadPicture(picturePath_));
+    }
+    return QLabel::event(event);
+}
+
+}  // namespace zemlix::app

@@ -1,0 +1,25 @@
+// A picture of a designed window, shown at its control's top-left corner or
+// stretched over the control.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace zemlix::app {
+
+class PictureLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // `picturePath` names one of the program's pictures (see loadPicture).
+    PictureLabel(const QString& picturePath, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QString picturePath_;
+    bool loaded_ = false;
+};
+
+}  // namespace zemlix::app
