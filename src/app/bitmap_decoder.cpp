@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace zemlix::app {
 
@@ -58,15 +59,15 @@ bool hasArgbMasks(const Reader& file, std::uint32_t headerSize) {
            file.u32(kMasks + 12) == 0xFF000000u;
 }
 
-// Where the rows are and how they are laid out, or nothing (width 0) for a
-// file this decoder does not take.
-Layout layoutOf(const Reader& file) {
+// Where the rows are and how they are laid out, or nothing for a file this
+// decoder does not take.
+std::optional<Layout> layoutOf(const Reader& file) {
     if (!file.has(0, kFileHeaderSize + kInfoHeaderSize) || file.u16(0) != 0x4D42) {  // "BM"
-        return {};
+        return std::nullopt;
     }
     const std::uint32_t headerSize = file.u32(kFileHeaderSize);
     if (headerSize < kInfoHeaderSize || !file.has(kFileHeaderSize, headerSize)) {
-        return {};
+        return std::nullopt;
     }
     Layout layout;
     layout.width = file.i32(18);
@@ -80,41 +81,53 @@ Layout layoutOf(const Reader& file) {
         layout.bitsPerPixel == 32 && compression == kBitFields && hasArgbMasks(file, headerSize);
     if (file.u16(26) != 1 || !(trueColour || withAlpha) || layout.width <= 0 ||
         layout.width > kLargestSide || layout.height == 0 || layout.height > kLargestSide) {
-        return {};
+        return std::nullopt;
     }
     layout.pixelOffset = file.u32(10);
     layout.stride = (layout.width * layout.bitsPerPixel + 31) / 32 * 4;
     if (!file.has(layout.pixelOffset, layout.stride * layout.height)) {
-        return {};
+        return std::nullopt;
     }
     return layout;
+}
+
+// A row of 32-bit pixels is already ARGB in little-endian words.
+void copyArgbRow(const uchar* source, QRgb* target, std::int64_t width) {
+    for (std::int64_t x = 0; x < width; ++x) {
+        target[x] = qFromLittleEndian<std::uint32_t>(source + 4 * x);
+    }
+}
+
+// A row of 24-bit pixels holds blue, green and red bytes.
+void copyBgrRow(const uchar* source, QRgb* target, std::int64_t width) {
+    for (std::int64_t x = 0; x < width; ++x) {
+        const uchar* pixel = source + 3 * x;
+        target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+    }
 }
 
 }  // namespace
 
 QImage decodeBitmap(QByteArrayView bytes) {
     const Reader file(bytes);
-    const Layout layout = layoutOf(file);
-    if (layout.width == 0) {
+    const std::optional<Layout> layout = layoutOf(file);
+    if (!layout) {
         return {};
     }
-    const bool withAlpha = layout.bitsPerPixel == 32;
-    QImage image(static_cast<int>(layout.width), static_cast<int>(layout.height),
+    const bool withAlpha = layout->bitsPerPixel == 32;
+    QImage image(static_cast<int>(layout->width), static_cast<int>(layout->height),
                  withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
     }
-    for (std::int64_t y = 0; y < layout.height; ++y) {
-        const std::int64_t row = layout.bottomUp ? layout.height - 1 - y : y;
-        const uchar* source = file.at(layout.pixelOffset + row * layout.stride);
+    for (std::int64_t y = 0; y < layout->height; ++y) {
+        const std::int64_t row = layout->bottomUp ? layout->height - 1 - y : y;
+        const uchar* source = file.at(layout->pixelOffset + row * layout->stride);
         auto* target = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-        for (std::int64_t x = 0; x < layout.width; ++x) {
-            if (withAlpha) {
-                target[x] = qFromLittleEndian<std::uint32_t>(source + 4 * x);
-            } else {
-                const uchar* pixel = source + 3 * x;
-                target[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-            }
+        if (withAlpha) {
+            copyArgbRow(source, target, layout->width);
+        } else {
+            copyBgrRow(source, target, layout->width);
         }
     }
     return image;

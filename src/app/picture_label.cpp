@@ -1,6 +1,7 @@
 #include "picture_label.h"
 
 #include <QEvent>
+#include <utility>
 
 #include "program_pictures.h"
 
@@ -15,9 +16,8 @@ PictureLabel::PictureLabel(const QString& picturePath, QWidget* parent)
 // of the pages behind the first and of the hidden About box cost nothing
 // while the program starts.
 bool PictureLabel::event(QEvent* event) {
-    if (event->type() == QEvent::Show && !loaded_) {
-        loaded_ = true;
-        setPixmap(loadPicture(picturePath_));
+    if (event->type() == QEvent::Show && !picturePath_.isEmpty()) {
+        setPixmap(loadPicture(std::exchange(picturePath_, QString())));
     }
     return QLabel::event(event);
 }

@@ -18,8 +18,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QString picturePath_;
-    bool loaded_ = false;
+    QString picturePath_;  // emptied once the picture is read
 };
 
 }  // namespace zemlix::app

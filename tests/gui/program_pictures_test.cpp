@@ -28,7 +28,7 @@ constexpr qint64 kLargestStoredSide = 4096;
 constexpr std::array<quint32, 4> kArgbMasks = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u};
 
 // A bitmap file as a writer would lay it out; every field can be bent.
-struct BitmapSpec {
+struct BitmapFields {
     qint32 width = 3;
     qint32 height = 2;  // negative: rows top-down
     quint16 bitsPerPixel = 24;
@@ -53,29 +53,29 @@ void put16(QByteArray& out, quint16 value) {
 }
 
 // Pixels of a pattern that tells rows, columns and channels apart.
-QByteArray makeBitmap(const BitmapSpec& spec) {
-    const qint64 rows = spec.height < 0 ? -qint64(spec.height) : spec.height;
-    const qint64 columns = spec.width < 0 ? 0 : spec.width;
-    const qint64 stride = (columns * spec.bitsPerPixel + 31) / 32 * 4;
+QByteArray makeBitmap(const BitmapFields& fields) {
+    const qint64 rows = fields.height < 0 ? -qint64(fields.height) : fields.height;
+    const qint64 columns = fields.width < 0 ? 0 : fields.width;
+    const qint64 stride = (columns * fields.bitsPerPixel + 31) / 32 * 4;
     QByteArray header;
-    put(header, spec.headerSize);
-    put(header, static_cast<quint32>(spec.width));
-    put(header, static_cast<quint32>(spec.height));
-    put16(header, spec.planes);
-    put16(header, spec.bitsPerPixel);
-    put(header, spec.compression);
+    put(header, fields.headerSize);
+    put(header, static_cast<quint32>(fields.width));
+    put(header, static_cast<quint32>(fields.height));
+    put16(header, fields.planes);
+    put16(header, fields.bitsPerPixel);
+    put(header, fields.compression);
     put(header, static_cast<quint32>(stride * rows));
     put(header, 3937);
     put(header, 3937);
     put(header, 0);
     put(header, 0);
-    if (spec.headerSize >= 56) {
-        for (quint32 mask : spec.masks) {
+    if (fields.headerSize >= 56) {
+        for (quint32 mask : fields.masks) {
             put(header, mask);
         }
     }
     // A header that claims more than the longest real one is written short.
-    const qsizetype headerBytes = std::min<qsizetype>(spec.headerSize, kLongestHeader);
+    const qsizetype headerBytes = std::min<qsizetype>(fields.headerSize, kLongestHeader);
     header.append(std::max<qsizetype>(0, headerBytes - header.size()), '\0');
     header.truncate(headerBytes);
 
@@ -89,7 +89,7 @@ QByteArray makeBitmap(const BitmapSpec& spec) {
             const auto green = static_cast<char>(29 * row + 5);
             const auto red = static_cast<char>(7 * (row + column) + 11);
             line.append(blue).append(green).append(red);
-            if (spec.bitsPerPixel == 32) {
+            if (fields.bitsPerPixel == 32) {
                 line.append(static_cast<char>(255 - 40 * column));
             }
         }
@@ -101,9 +101,9 @@ QByteArray makeBitmap(const BitmapSpec& spec) {
     QByteArray file("BM");
     put(file, static_cast<quint32>(pixelOffset + pixels.size()));
     put(file, 0);
-    put(file, static_cast<quint32>(pixelOffset + spec.pixelOffsetShift));
+    put(file, static_cast<quint32>(pixelOffset + fields.pixelOffsetShift));
     file.append(header).append(pixels);
-    file.chop(spec.dropBytes);
+    file.chop(fields.dropBytes);
     return file;
 }
 
@@ -118,7 +118,7 @@ const QStringList kResourcePictures = {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(BitmapSpec)
+Q_DECLARE_METATYPE(BitmapFields)
 
 class ProgramPicturesTest : public QObject {
     Q_OBJECT
@@ -165,19 +165,19 @@ void ProgramPicturesTest::iconKeepsItsTransparency() {
 }
 
 void ProgramPicturesTest::layoutsTheDecoderTakes_data() {
-    QTest::addColumn<BitmapSpec>("spec");
-    QTest::newRow("24-bit, bottom-up, padded rows") << BitmapSpec{3, 2};
-    QTest::newRow("24-bit, top-down") << BitmapSpec{5, -3};
-    QTest::newRow("24-bit, one pixel") << BitmapSpec{1, 1};
-    QTest::newRow("24-bit, V4 header") << BitmapSpec{2, 3, 24, kUncompressed, 108};
-    QTest::newRow("32-bit with alpha, V4 header") << BitmapSpec{4, 3, 32, kBitFields, 108};
+    QTest::addColumn<BitmapFields>("fields");
+    QTest::newRow("24-bit, bottom-up, padded rows") << BitmapFields{3, 2};
+    QTest::newRow("24-bit, top-down") << BitmapFields{5, -3};
+    QTest::newRow("24-bit, one pixel") << BitmapFields{1, 1};
+    QTest::newRow("24-bit, V4 header") << BitmapFields{2, 3, 24, kUncompressed, 108};
+    QTest::newRow("32-bit with alpha, V4 header") << BitmapFields{4, 3, 32, kBitFields, 108};
     QTest::newRow("32-bit with alpha, V5 header, top-down")
-        << BitmapSpec{2, -2, 32, kBitFields, 124};
+        << BitmapFields{2, -2, 32, kBitFields, 124};
 }
 
 void ProgramPicturesTest::layoutsTheDecoderTakes() {
-    QFETCH(BitmapSpec, spec);
-    const QByteArray file = makeBitmap(spec);
+    QFETCH(BitmapFields, fields);
+    const QByteArray file = makeBitmap(fields);
     const QImage decoded = zemlix::app::decodeBitmap(file);
     QVERIFY(!decoded.isNull());
     QCOMPARE(asArgb(decoded), readByQt(file));
@@ -186,44 +186,45 @@ void ProgramPicturesTest::layoutsTheDecoderTakes() {
 void ProgramPicturesTest::refusedFiles_data() {
     QTest::addColumn<QByteArray>("file");
     const auto with = [](auto change) {
-        BitmapSpec spec;
-        change(spec);
-        return makeBitmap(spec);
+        BitmapFields fields;
+        change(fields);
+        return makeBitmap(fields);
     };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(60, '\0');
     QTest::newRow("only the file header") << makeBitmap({}).left(14);
-    QTest::newRow("last pixel byte missing") << with([](BitmapSpec& s) { s.dropBytes = 1; });
+    QTest::newRow("last pixel byte missing") << with([](BitmapFields& f) { f.dropBytes = 1; });
     QTest::newRow("pixels start past the end")
-        << with([](BitmapSpec& s) { s.pixelOffsetShift = 1000; });
+        << with([](BitmapFields& f) { f.pixelOffsetShift = 1000; });
     QTest::newRow("pixels start before the file")
-        << with([](BitmapSpec& s) { s.pixelOffsetShift = -100; });
-    QTest::newRow("header shorter than 40 bytes") << with([](BitmapSpec& s) { s.headerSize = 12; });
+        << with([](BitmapFields& f) { f.pixelOffsetShift = -100; });
+    QTest::newRow("header shorter than 40 bytes")
+        << with([](BitmapFields& f) { f.headerSize = 12; });
     QTest::newRow("header longer than the file")
-        << with([](BitmapSpec& s) { s.headerSize = 0x7FFFFFF0; });
-    QTest::newRow("zero width") << with([](BitmapSpec& s) { s.width = 0; });
-    QTest::newRow("negative width") << with([](BitmapSpec& s) { s.width = -4; });
-    QTest::newRow("zero height") << with([](BitmapSpec& s) { s.height = 0; });
-    QTest::newRow("two planes") << with([](BitmapSpec& s) { s.planes = 2; });
-    QTest::newRow("huge sides, few bytes") << with([](BitmapSpec& s) {
-        s.width = 0x7FFFFFFF;
-        s.height = -0x7FFFFFFF - 1;
+        << with([](BitmapFields& f) { f.headerSize = 0x7FFFFFF0; });
+    QTest::newRow("zero width") << with([](BitmapFields& f) { f.width = 0; });
+    QTest::newRow("negative width") << with([](BitmapFields& f) { f.width = -4; });
+    QTest::newRow("zero height") << with([](BitmapFields& f) { f.height = 0; });
+    QTest::newRow("two planes") << with([](BitmapFields& f) { f.planes = 2; });
+    QTest::newRow("huge sides, few bytes") << with([](BitmapFields& f) {
+        f.width = 0x7FFFFFFF;
+        f.height = -0x7FFFFFFF - 1;
     });
-    QTest::newRow("16 bits per pixel") << with([](BitmapSpec& s) { s.bitsPerPixel = 16; });
-    QTest::newRow("24-bit in bit fields") << with([](BitmapSpec& s) {
-        s.compression = kBitFields;
-        s.headerSize = 108;
+    QTest::newRow("16 bits per pixel") << with([](BitmapFields& f) { f.bitsPerPixel = 16; });
+    QTest::newRow("24-bit in bit fields") << with([](BitmapFields& f) {
+        f.compression = kBitFields;
+        f.headerSize = 108;
     });
-    QTest::newRow("32-bit without masks") << with([](BitmapSpec& s) { s.bitsPerPixel = 32; });
-    QTest::newRow("32-bit, masks after a 40-byte header") << with([](BitmapSpec& s) {
-        s.bitsPerPixel = 32;
-        s.compression = kBitFields;
+    QTest::newRow("32-bit without masks") << with([](BitmapFields& f) { f.bitsPerPixel = 32; });
+    QTest::newRow("32-bit, masks after a 40-byte header") << with([](BitmapFields& f) {
+        f.bitsPerPixel = 32;
+        f.compression = kBitFields;
     });
-    QTest::newRow("32-bit, other masks") << with([](BitmapSpec& s) {
-        s.bitsPerPixel = 32;
-        s.compression = kBitFields;
-        s.headerSize = 108;
-        s.masks = {0x0000FF00u, 0x00FF0000u, 0xFF000000u, 0x000000FFu};
+    QTest::newRow("32-bit, other masks") << with([](BitmapFields& f) {
+        f.bitsPerPixel = 32;
+        f.compression = kBitFields;
+        f.headerSize = 108;
+        f.masks = {0x0000FF00u, 0x00FF0000u, 0xFF000000u, 0x000000FFu};
     });
 }
 
