@@ -81,8 +81,8 @@ void glibcSnprintf(benchmark::State& state) {
 }
 BENCHMARK(glibcSnprintf);
 
-// A page whose edits hold fixed texts and whose labels are kept in a small
-// array, so that the measurement is the calculation's own work.
+// A page whose edits hold fixed texts and which keeps only the last label
+// text written, so that the measurement is the calculation's own work.
 class FixedPage final : public PageView {
 public:
     explicit FixedPage(std::vector<std::pair<std::string, std::string>> edits)

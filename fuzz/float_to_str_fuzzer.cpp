@@ -26,6 +26,7 @@
 namespace {
 
 using zemlix::calc::DecimalSeparator;
+using zemlix::checks::kindOf;
 using zemlix::checks::NumberText;
 using zemlix::fuzz::require;
 
@@ -119,15 +120,6 @@ NumberText checkText(long double value, int precision, NumberText::Kind kind, in
                 "digits are not the 18 digits " + allText + " rounded", failure);
     }
     return shown;
-}
-
-NumberText::Kind kindOf(long double value) {
-    if (std::isnan(value)) return NumberText::Kind::NotANumber;
-    if (std::isinf(value)) {
-        return value < 0 ? NumberText::Kind::NegativeInfinity : NumberText::Kind::Infinity;
-    }
-    if (value == 0.0L) return NumberText::Kind::Zero;
-    return NumberText::Kind::Number;
 }
 
 std::string hex(std::uint64_t value, int digits) {

@@ -28,15 +28,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setFont(zemlix::app::designFont(kDialogFontHeight));
     setFixedSize(kClientSize);
 
-    QHash<QString, QWidget*> controls;
-    for (const zemlix::app::ControlDescription& description : zemlix::app::aboutLayout()) {
-        QWidget* parentControl = description.parent.empty()
-                                     ? this
-                                     : controls.value(QString::fromUtf8(description.parent.data(),
-                                                                        description.parent.size()));
-        QWidget* control = zemlix::app::createControl(description, parentControl);
-        controls.insert(control->objectName(), control);
-    }
+    const QHash<QString, QWidget*> controls =
+        zemlix::app::createControls(zemlix::app::aboutLayout(), this);
     // The panel frames the texts but takes no focus, so OK has it.
     controls.value(QStringLiteral("Panel1"))->setFocusPolicy(Qt::NoFocus);
     auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("OKButton")));

@@ -9,14 +9,11 @@
 #include <string>
 
 #include "error_box_text.h"
+#include "utf8_text.h"
 
 namespace zemlix::app {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Runs a box modally for the whole program and then gives the focus back to
 // the control that had it, in the window that was active. Its one button

@@ -6,18 +6,17 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 #include "bevel_panel.h"
 #include "fitted_label.h"
 #include "picture_label.h"
+#include "utf8_text.h"
 
 namespace zemlix::app {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor colourOf(FontColour colour) {
     switch (colour) {
@@ -77,6 +76,24 @@ QFont designFont(int pixelHeight, bool bold) {
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& layout,
+                                        QWidget* root) {
+    QHash<QString, QWidget*> created;
+    for (const ControlDescription& description : layout) {
+        QWidget* parent = root;
+        if (!description.parent.empty()) {
+            parent = created.value(fromUtf8(description.parent));
+            if (parent == nullptr) {
+                throw std::out_of_range("The layout has no control named " +
+                                        std::string(description.parent));
+            }
+        }
+        QWidget* control = createControl(description, parent);
+        created.insert(control->objectName(), control);
+    }
+    return created;
 }
 
 QWidget* createControl(const ControlDescription& description, QWidget* parent) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "designed_layout.h"
 
@@ -15,8 +18,14 @@ QFont designFont(int pixelHeight, bool bold = false);
 
 // Creates the control on `parent` at its designed place, with its text,
 // font and kind's behaviour, named by its designed name; a label is a
-// FittedLabel, an image a PictureLabel. Handlers and tab order are left to the window that owns the
-// control.
+// FittedLabel, an image a PictureLabel. Handlers and tab order are left to
+// the window that owns the control.
 QWidget* createControl(const ControlDescription& description, QWidget* parent);
+
+// Creates every control of `layout` in order, on `root` or on the earlier
+// control that a row names as its parent, and gives them back by name.
+// Throws std::out_of_range for a parent that the layout has not created.
+QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& layout,
+                                        QWidget* root);
 
 }  // namespace zemlix::app

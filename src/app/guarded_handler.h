@@ -17,6 +17,7 @@ void runGuarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const calc::Exception& error) {
+        // The whole message, even past a NUL that a quoted input may hold.
         showApplicationError(error.message());
     } catch (const std::exception& error) {
         showApplicationError(error.what());

@@ -19,16 +19,14 @@
 #include "page_layouts.h"
 #include "system_decimal_separator.h"
 #include "tabbed_notebook.h"
+#include "utf8_text.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
+using zemlix::app::fromUtf8;
 using zemlix::app::runGuarded;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The window frame as designed: its outer top-left corner, and the client
 // area that a classic 4-pixel sizing frame and 19-pixel caption leave of
@@ -85,12 +83,11 @@ void TForm1::buildPages() {
     QWidget* previousInTabOrder = notebook_->tabBar();
     for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
         QWidget* page = notebook_->addPage(fromUtf8(layout.caption));
+        const QHash<QString, QWidget*> created = zemlix::app::createControls(layout.controls, page);
+        controls_.insert(created);
         std::vector<std::pair<int, QWidget*>> tabStops;
         for (const zemlix::app::ControlDescription& description : layout.controls) {
-            QWidget* parent =
-                description.parent.empty() ? page : requireControl(description.parent);
-            QWidget* control = zemlix::app::createControl(description, parent);
-            controls_.insert(control->objectName(), control);
+            QWidget* control = created.value(fromUtf8(description.name));
             if (!description.handler.empty()) {
                 bindHandler(control, description.handler);
             }

@@ -41,6 +41,22 @@ TEST_F(RuntimeMath, TenToTheSixthIsExact) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Whole powers come from repeated squaring: exact while the result fits in
+// the 64-bit mantissa, and a negative power is the reciprocal.
+TEST_F(RuntimeMath, WholePowersAreExact) {
+    struct Case {
+        double x;
+        double y;
+        long double expected;
+    };
+    for (const Case& c : {Case{3.0, 40.0, 12157665459056928801.0L}, Case{-2.0, 63.0, -0x1p63L},
+                          Case{2.0, -10.0, 0x1p-10L}, Case{10.0, -2.0, 1.0L / 100.0L},
+                          Case{7.0, 0.0, 1.0L}, Case{0.0, 0.0, 1.0L}}) {
+        EXPECT_EQ(runtimePow(c.x, c.y), c.expected) << c.x << "^" << c.y;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(RuntimeMath, SquaresOrdinaryMagnitudesAtExtendedPrecision) {
     const double d = 0.1;
     EXPECT_EQ(runtimePow(d, 2.0), static_cast<long double>(d) * static_cast<long double>(d));

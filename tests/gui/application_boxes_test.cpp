@@ -16,6 +16,21 @@
 using Throw = std::function<void()>;
 Q_DECLARE_METATYPE(Throw)
 
+namespace {
+
+// An object whose own event handling throws, outside any guarded handler.
+class ThrowingObject : public QObject {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Lost event");
+        }
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
 class ApplicationBoxesTest : public QObject {
     Q_OBJECT
 
@@ -29,6 +44,7 @@ private slots:
     void mathErrorBox();
     void messageBoxCloses_data();
     void messageBoxCloses();
+    void exceptionEscapingAnEventShowsTheErrorBox();
 };
 
 void ApplicationBoxesTest::applicationTitleFromPath_data() {
@@ -137,6 +153,19 @@ void ApplicationBoxesTest::messageBoxCloses() {
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(okIsDefaultAndCancel);
+}
+
+// The application's event delivery is the last net: an exception that
+// leaves an event unguarded still ends in the application error box, and
+// the program goes on.
+void ApplicationBoxesTest::exceptionEscapingAnEventShowsTheErrorBox() {
+    ThrowingObject object;
+    ModalBoxCatcher boxes;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&object, &event);
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().text, QStringLiteral("Lost event."));
+    QCOMPARE(boxes.seen().first().icon, QMessageBox::Critical);
 }
 
 ZEMLIX_GUI_TEST_MAIN(ApplicationBoxesTest)

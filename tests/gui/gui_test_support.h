@@ -8,6 +8,12 @@
 
 #include "application.h"
 
+// Texts the pages show: the prompt after a change of a page's trigger
+// input, the results heading, and the missing-values message.
+inline const QString kPrompt = QStringLiteral("Нажмите на клавишу <Выполнить расчет>");
+inline const QString kHeading = QStringLiteral("Результаты расчета");
+inline const QString kMissingValues = QStringLiteral("Введите недостающие величины");
+
 // Types the text into the widget one key event per character, so that
 // Cyrillic letters arrive as they would from a keyboard.
 inline void typeText(QWidget* widget, const QString& text) {

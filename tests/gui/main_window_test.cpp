@@ -17,13 +17,10 @@
 #include "page_layouts.h"
 #include "runtime_math.h"
 #include "tabbed_notebook.h"
+#include "utf8_text.h"
 #include "zemlix.h"
 
 namespace {
-
-const QString kPrompt = QStringLiteral("Нажмите на клавишу <Выполнить расчет>");
-const QString kHeading = QStringLiteral("Результаты расчета");
-const QString kMissingValues = QStringLiteral("Введите недостающие величины");
 
 QString expectedTitle() {
     return zemlix::app::applicationTitleFromPath(QCoreApplication::applicationFilePath());
@@ -556,8 +553,7 @@ void MainWindowTest::labelsFitTheirTextsOnceTheirPageIsShown() {
         if (description.kind != zemlix::app::ControlKind::Label) {
             continue;
         }
-        const QString name = QString::fromUtf8(description.name.data(),
-                                               static_cast<qsizetype>(description.name.size()));
+        const QString name = zemlix::app::fromUtf8(description.name);
         const auto* fitted = qobject_cast<const zemlix::app::FittedLabel*>(control(name));
         QVERIFY2(fitted != nullptr, qPrintable(name));
         QVERIFY2(fitted->isVisible(), qPrintable(name));

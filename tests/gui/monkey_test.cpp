@@ -30,6 +30,7 @@
 #include "monkey_texts.h"
 #include "runtime_math.h"
 #include "tabbed_notebook.h"
+#include "utf8_text.h"
 #include "zemlix.h"
 
 namespace {
@@ -37,9 +38,6 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 20081;
 constexpr int kDefaultSteps = 3000;
 
-const QString kPrompt = QStringLiteral("Нажмите на клавишу <Выполнить расчет>");
-const QString kHeading = QStringLiteral("Результаты расчета");
-const QString kMissingValues = QStringLiteral("Введите недостающие величины");
 const QString kAboutButton = QStringLiteral("Button2");  // on the first page
 const QString kAboutCaption = QStringLiteral("О  программе");
 
@@ -120,7 +118,7 @@ int stepsFromEnvironment() {
 class WatchedForm : public TForm1 {
 public:
     void setText(std::string_view control, std::string_view text) override {
-        written_ << QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+        written_ << zemlix::app::fromUtf8(control);
         TForm1::setText(control, text);
     }
 

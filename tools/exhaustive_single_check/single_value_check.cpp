@@ -55,16 +55,6 @@ std::string describe(const ExactDigits& exact) {
            std::to_string(exact.exponent);
 }
 
-// The kind of text a value must give, for the values without digits.
-NumberText::Kind expectedKind(float value) {
-    if (std::isnan(value)) return NumberText::Kind::NotANumber;
-    if (std::isinf(value)) {
-        return value < 0 ? NumberText::Kind::NegativeInfinity : NumberText::Kind::Infinity;
-    }
-    if (value == 0.0F) return NumberText::Kind::Zero;
-    return NumberText::Kind::Number;
-}
-
 std::string formatted(float value, int precision, const calc::DecimalSeparator& separator) {
     return calc::FloatToStrF(value, calc::ffGeneral, precision, kUnusedDigits, separator);
 }
@@ -90,7 +80,7 @@ SingleValueCheck::SingleValueCheck() : comma_(calc::DecimalSeparator::fromUtf8("
 void SingleValueCheck::check(std::uint32_t bits, Tally& tally) const {
     ++tally.values;
     const float value = std::bit_cast<float>(bits);
-    const NumberText::Kind kind = expectedKind(value);
+    const NumberText::Kind kind = kindOf(value);
     const bool hasDigits = kind == NumberText::Kind::Number;
     ExactDigits exact;
     if (hasDigits) {

@@ -15,6 +15,7 @@
 #include "application.h"
 #include "page_layouts.h"
 #include "tabbed_notebook.h"
+#include "utf8_text.h"
 #include "zemlix.h"
 
 namespace {
@@ -43,15 +44,13 @@ void listDifferencesFromDesign(const TForm1& form) {
     QTextStream out(stdout);
     for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
         for (const zemlix::app::ControlDescription& designed : layout.controls) {
-            const QRect actual =
-                form.control(QString::fromUtf8(designed.name.data(), designed.name.size()))
-                    ->geometry();
+            const QRect actual = form.control(zemlix::app::fromUtf8(designed.name))->geometry();
             const QRect expected(designed.left, designed.top, designed.width, designed.height);
             if (actual != expected) {
-                out << QString::fromUtf8(designed.name.data(), designed.name.size())
-                    << ": designed " << expected.x() << ',' << expected.y() << ' '
-                    << expected.width() << 'x' << expected.height() << ", shown " << actual.x()
-                    << ',' << actual.y() << ' ' << actual.width() << 'x' << actual.height() << '\n';
+                out << zemlix::app::fromUtf8(designed.name) << ": designed " << expected.x() << ','
+                    << expected.y() << ' ' << expected.width() << 'x' << expected.height()
+                    << ", shown " << actual.x() << ',' << actual.y() << ' ' << actual.width() << 'x'
+                    << actual.height() << '\n';
             }
         }
     }

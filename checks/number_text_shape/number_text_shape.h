@@ -20,6 +20,10 @@ struct NumberText {
     int exponent = 0;
 };
 
+// The kind of text that `value` must give: no digits for a zero, an
+// infinity or a not-a-number.
+NumberText::Kind kindOf(long double value);
+
 // The precision that the formatter uses for a requested one: 2 … 18.
 int clampedPrecision(int precision);
 

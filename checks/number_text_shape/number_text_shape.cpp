@@ -1,6 +1,7 @@
 #include "number_text_shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zemlix::checks {
 
@@ -136,6 +137,15 @@ bool readFixed(Reader& in, char separator, int precision, NumberText& result,
 }
 
 }  // namespace
+
+NumberText::Kind kindOf(long double value) {
+    if (std::isnan(value)) return NumberText::Kind::NotANumber;
+    if (std::isinf(value)) {
+        return value < 0 ? NumberText::Kind::NegativeInfinity : NumberText::Kind::Infinity;
+    }
+    if (value == 0.0L) return NumberText::Kind::Zero;
+    return NumberText::Kind::Number;
+}
 
 int clampedPrecision(int precision) { return std::clamp(precision, kMinPrecision, kMaxPrecision); }
 

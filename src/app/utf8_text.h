@@ -1,0 +1,13 @@
+// The designed layouts and the calculators hold their texts as UTF-8.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace zemlix::app {
+
+inline QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace zemlix::app
