@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrToFloat and FloatToStrF against glibc's strtold and snprintf on the same
 // inputs, and one whole calculation per page from input texts to label texts.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Flags for every target of the project. The calculators round each
 # operation on its own, so no operation may be fused (-ffp-contract=off) and
 # no fast-math shortcut may change a result.

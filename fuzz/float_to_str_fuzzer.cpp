@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: FloatToStrF on any single and any extended bit pattern at any
 // precision. The input is one byte of precision (signed, so that values
 // beyond 2 … 18 come up), then four bytes of a single, then ten bytes of an

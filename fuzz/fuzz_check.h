@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a fuzz target reports a property that does not hold: a message on
 // stderr and an abort, which libFuzzer records as a crash with its input.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second reading of the number grammar that StrToFloat accepts, written
 // from the rules alone: it says whether a text is a number and which decimal
 // number it writes, without computing the value, so that the fuzz target can

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One calculation of a calculator page on texts taken from the fuzz input,
 // with both separators. Each page target describes its page here in its own
 // words (edits, labels, result line texts), independently of the page

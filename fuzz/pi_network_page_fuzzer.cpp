@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the Pi-network page ("Фильтр_П"). Input lines: f, R1, R2, Q.
 #include "page_fuzzing.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: StrToFloat on any bytes, with the full stop and with the
 // comma. A text is either read as a finite number that agrees with the
 // grammar's second reading, or refused with the one conversion error whose

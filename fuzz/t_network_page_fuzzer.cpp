@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the T-network page ("Фильтр_Т"). Input lines: f, R1, R2.
 #include "page_fuzzing.h"
 

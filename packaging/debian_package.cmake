@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built with `cpack -G DEB` in the build tree. It holds
 # whatever `cmake --install` puts under /usr.
 

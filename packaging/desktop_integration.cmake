@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The menu entry, the program icon in the hicolor theme and the AppStream
 # metainfo of the window program.
 

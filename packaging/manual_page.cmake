@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual page of zemlix-calc, with the project's version filled in.
 # Debian wants manual pages gzip-compressed; -n keeps the name and time
 # stamp out of the archive so that builds are reproducible.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Zemlix needs on Debian 12.
 # Runs as root; does nothing when everything is already there.
 set -euo pipefail

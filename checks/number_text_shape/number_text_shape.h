@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shape of a number text that FloatToStrF writes in the general format,
 // checked character by character without reading the value back, so that a
 // check built on it does not lean on the code it checks.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz and runs each one for
 # about $ZEMLIX_FUZZ_SECONDS seconds (30 by default), starting from a copy of
 # its seed corpus in fuzz/corpus/<target>, so that the repository is left as

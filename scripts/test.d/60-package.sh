@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks Zemlix as a Linux desktop program, from the build tree that
 # scripts/test.sh has configured and built (./build, or $ZEMLIX_BUILD_DIR):
 #  1. `cmake --install` into a scratch prefix puts exactly the expected files

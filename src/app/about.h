@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box: the program's name, version, author, web and mail
 // addresses and the date of the version, shown modally from the main window.
 #pragma once

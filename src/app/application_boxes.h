@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boxes through which the program tells the user something: the
 // application error box, the math-error box and the plain message box, and
 // the application title that captions the first and the last.

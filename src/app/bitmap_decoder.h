@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decodes the bitmap files that the program's pictures are stored in,
 // without Qt's image readers: those look through the image-format plug-ins
 // on first use, which costs more at start-up than all the decoding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designed layout of a window as data: one row per control, in creation
 // order, with its kind, place, text, font, tab order and handler, the way the
 // window designer keeps it. The windows build themselves from these rows.

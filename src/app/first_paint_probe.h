@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up measurement by tools/startup_benchmark, for zemlix and for the
 // bare window it is compared with: installed on the main window only when
 // the environment sets ZEMLIX_STARTUP_PROBE. Once the window's first frame

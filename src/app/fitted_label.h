@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label of a designed window that keeps its size fitted to its text: it
 // grows and shrinks from its left and top edges, or, when it wraps words,
 // keeps its width and grows downwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt here is built without exception support, so no exception may unwind
 // through its signal dispatch. Every event handler runs inside runGuarded,
 // which catches at the handler's edge and shows what it caught in the

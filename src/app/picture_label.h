@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture of a designed window, shown at its control's top-left corner or
 // stretched over the control.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures: the circuit pictures, the About picture and the
 // window icon, as the windows show them.
 #pragma once

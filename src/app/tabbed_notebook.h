@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A notebook of pages with one row of tabs. Its pages' client areas begin a
 // fixed 4 pixels from its left edge and 31 pixels from its top, as the
 // designed layouts count their coordinates from there.

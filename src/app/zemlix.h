@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: a notebook of four calculator pages, each built from its
 // designed layout and bound to its calculator.
 #pragma once

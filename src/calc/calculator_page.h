@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The protocol that every calculator page follows: a blank start, the prompt
 // when the page's last required input changes, the missing-values check, the
 // results heading and result lines of one shape.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Катушка": the number of turns N of a single-layer coil from
 // L = 0.02·D²·N² / (9·D + 20·ℓ), L in µH, diameter D and length ℓ in mm.
 #include "calculator_page.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one character that separates the whole part of a number from its
 // fraction, in what users type and in what the program shows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The failures a calculation can end with. Nothing in the calculators catches
 // them: they travel to the program's edge, which shows the message in the
 // application error box (see error_box_text.h for the final full stop).

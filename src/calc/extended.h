@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arithmetic as the calculators do it on the x87 unit: every expression in
 // the 80-bit extended type, rounding to nearest, and the three traps of the
 // calculators' control word (invalid operation, division by zero, overflow)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Фильтр_1": the input filter of a transistor power amplifier, series
 // C1, shunt C2 and series L1 between the source R1 and the transistor's
 // input resistance R2.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number text: how an input text becomes a number and a result becomes text.
 // Both directions use the decimal separator they are given, so input and
 // output always agree.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a calculation needs of the page it runs on. The window, the
 // command-line calculator and the tests each provide one.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Фильтр_П": a Pi-network, shunt C1 on the R1 side, series L1, shunt
 // C2 on the R2 side, every reactance divided by the chosen quality factor.
 #include "calculator_page.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scaling by a power of ten in extended arithmetic, shared by reading and
 // writing number text so that both round the same way.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time library's square root and power, with its math-error report.
 // Both take double arguments and return an extended value. When they detect
 // an error they fill a report; the default handling accepts an underflow

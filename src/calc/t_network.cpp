@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page "Фильтр_Т": a symmetric T-network for antenna matching, series L1 and
 // L2 of equal inductance around a shunt C1, every reactance equal to the
 // geometric mean of R1 and R2.

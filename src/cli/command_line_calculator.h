@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line calculator: runs one page's calculation on the texts
 // given, as the page's calculate button would on a fresh page.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One run of a page's calculate button on a page whose labels all show an
 // earlier text, and what it must leave behind.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Calculations that end early: which labels each page has written before the
 // error, and which box shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A page for the tests: edits and labels as a map of texts, with every write
 // and every box recorded in order.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box: its designed content, its modal showing from the main
 // window, focus on OK, which keys and buttons close it, and where it shows.
 #include <QLabel>

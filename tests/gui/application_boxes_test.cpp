@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application title and the three boxes: the application error box
 // (also as the handlers' edge shows it), the math-error box and the plain
 // message box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window where the regional settings give the comma as the decimal
 // separator (run with LC_ALL=ru_RU.UTF-8): numbers are read and written with
 // it, and the window follows a change that the desktop announces.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: the program's own application object around
 // each test class, and typing the way a user types.
 #pragma once

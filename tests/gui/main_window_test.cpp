@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window through its real controls: start-up state, the prompt,
 // the missing-values box, one full calculation per page, errors in the
 // middle of a calculation, the math-error box, the exit buttons and the tab

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Handles the modal boxes that a test's click opens, without sleeping: a
 // short repeating timer, started before the click, finds the active modal
 // widget, waits until it is the active window, records what it shows and

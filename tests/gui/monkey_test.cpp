@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey test of the main window: a few thousand random steps from a
 // fixed seed (switching pages, typing random texts into the edits of the
 // page shown, clicking its buttons, opening and closing the About box,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the monkey types: random texts of the kinds a user may put into a
 // number edit, plausible numbers most often, and blanks, letters, signs,
 // huge and tiny magnitudes, many digits and malformed numbers besides.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures and the bitmap decoder that reads them: every
 // picture in the resource file decodes to exactly what Qt's own reader
 // makes of it, crafted bitmaps in every layout the decoder takes do too,

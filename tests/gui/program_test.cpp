@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program from start-up to its end, as its entry runs it: Form1 and the
 // hidden AboutBox, the program icon, and exit code 0 by every way of
 // closing the main window; closing the About box or a message box never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures into the folder given on the command line:
 // the three circuit pictures, the About box picture and the icons.
 //   draw_pictures <folder>   (the repository's res/ folder)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fixed-width natural number, just wide enough for a single value's
 // significand times a power of ten or of two (at most 2^24 · 10^64 or
 // 2^24 · 2^104), with the few operations the exact digits need.

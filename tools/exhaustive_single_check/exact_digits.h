@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exact leading decimal digits of a single value, found with whole-number
 // arithmetic on its significand and binary exponent only: no floating-point
 // operation and nothing of the formatter takes part, so it can judge the

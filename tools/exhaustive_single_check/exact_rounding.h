@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rounding exact decimal digits to the precision of a number text, half away
 // from zero as the formatter's written method does with its 18 digits.
 #pragma once

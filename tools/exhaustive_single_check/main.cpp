@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // exhaustive-single-check: holds the number text of every one of the
 // 4 294 967 296 single bit patterns to its documented shape, to the exact
 // decimal rounding and to reading back. Usage:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything the exhaustive check asks of one single value: the number texts
 // at precisions 3, 5 and 9 against the exact decimal rounding, and the
 // precision-9 text read back to the same single with both separators.

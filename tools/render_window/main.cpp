@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Usage: QT_QPA_PLATFORM=offscreen render_window [output folder]
 // Writes page1.png ... page4.png as the window starts, page1_results.png ...
 // page4_results.png after one sample calculation per page, and about.png,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for zemlix's start-up: the least Qt Widgets program that
 // shows a window like zemlix's first view. The same client size, a notebook
 // of four tabs with the same captions in the page font, one label of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One start of a program under measurement: fork, a timestamp just before
 // exec, the program's own first-paint timestamp read from its stdout, and
 // its peak resident memory from wait4.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of zemlix against bare_window: the median time from just before
 // exec to the main window's first painted frame, and the median peak
 // resident memory, over many runs that alternate the two programs in the

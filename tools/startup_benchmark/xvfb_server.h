@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A private virtual X display for the measurements under X11: Xvfb on a
 // display number that it picks itself, stopped again at the end.
 #pragma once
