@@ -17,9 +17,11 @@ endif()
 
 # The hardening that Debian builds its packages with: checked string and
 # memory functions where the compiler knows the buffer size (this needs the
-# optimiser, hence not in Debug builds), stack canaries in functions with
-# arrays, and relocations resolved at start and then made read-only.
-if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+# optimiser, hence not in Debug builds, and would hide accesses from
+# AddressSanitizer, hence not in sanitizer and fuzzing builds), stack
+# canaries in functions with arrays, and relocations resolved at start and
+# then made read-only.
+if(NOT ZEMLIX_SANITIZE AND NOT ZEMLIX_BUILD_FUZZERS AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 add_compile_options(-fstack-protector-strong)
