@@ -13,8 +13,8 @@ install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
 string(REGEX MATCH "^zemlix \\(([^)]*)\\) " changelog_entry "${changelog_head}")
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "packaging/debian/changelog does not begin with the entry of version "
-                      "${PROJECT_VERSION}: '${changelog_head}'")
+  message(FATAL_ERROR "packaging/debian/changelog begins with version '${CMAKE_MATCH_1}', "
+                      "not with an entry of version ${PROJECT_VERSION}")
 endif()
 configure_file(debian/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog COPYONLY)
 zemlix_install_gzipped(changelog ${CMAKE_INSTALL_DOCDIR})
