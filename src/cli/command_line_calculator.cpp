@@ -41,12 +41,12 @@ constexpr std::string_view kUsageTail =
     "Exit status: 0 when every row ran to its end, 1 when any row stopped, 2 for a\n"
     "usage error or when FILE cannot be read.\n"
     "\n"
-    "A T-network between 50 and 200 ohms for the HF bands:\n"
+    "A T-network between 50 and 200 ohms for the HF bands, and the same at 14 MHz\n"
+    "for R2 from 100 to 300 ohms as JSON for a script:\n"
     "  printf '%s\\t50\\t200\\n' 1.8 3.5 7 10.1 14 18.068 21 24.89 28 |\n"
     "    LC_ALL=C zemlix-calc t-network --table\n"
-    "The same at 14 MHz from 25 to 200 ohms, as JSON for a script:\n"
-    "  printf '14\\t50\\t%s\\n' $(seq 25 25 200) | LC_ALL=C zemlix-calc t-network --table --format "
-    "json\n";
+    "  printf '14\\t50\\t%s\\n' $(seq 100 100 300) |\n"
+    "    LC_ALL=C zemlix-calc t-network --table --format json\n";
 
 void printUsage(std::ostream& stream) {
     stream << kUsageHead;
