@@ -40,7 +40,12 @@ PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator&
     : command_(command),
       separator_(separator),
       run_(command.page()),
-      mathErrors_([this](std::string_view text) { run_.messages_.emplace_back(text); }) {}
+      mathErrors_([this](std::string_view text) { run_.messages_.emplace_back(text); }) {
+    calc::initialisePages(*this);
+    for (const PageRun::ControlText& slot : run_.texts_) {
+        freshTexts_.push_back(slot.text);
+    }
+}
 
 const PageRun& PageRunner::run(std::span<const std::string_view> texts) {
     startFresh();
@@ -66,12 +71,11 @@ const PageRun& PageRunner::refuse(std::string message) {
 }
 
 void PageRunner::startFresh() {
-    for (PageRun::ControlText& slot : run_.texts_) {
-        slot.text.clear();
+    for (std::size_t i = 0; i < freshTexts_.size(); ++i) {
+        run_.texts_[i].text.assign(freshTexts_[i]);
     }
     run_.messages_.clear();
     run_.status_ = kCompleted;
-    calc::initialisePages(*this);
 }
 
 // The page reads and writes only its own controls; the other pages' labels

@@ -95,12 +95,15 @@ private:
     void setText(std::string_view control, std::string_view text) override;
     void showMessage(std::string_view message) override;
 
+    // Puts back the texts that the window's start leaves on the page.
     void startFresh();
 
     const PageCommand& command_;
     const calc::DecimalSeparator& separator_;
     PageRun run_;
     calc::ScopedMathErrorDisplay mathErrors_;
+    // What the page shows right after the window's start, worked out once.
+    std::vector<std::string> freshTexts_;
 };
 
 }  // namespace zemlix::cli
