@@ -37,8 +37,7 @@ std::string_view PageRun::resultNumber(std::size_t index) const {
 }
 
 PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator)
-    : command_(command),
-      separator_(separator),
+    : separator_(separator),
       run_(command.page()),
       mathErrors_([this](std::string_view text) { run_.messages_.emplace_back(text); }) {
     calc::initialisePages(*this);

@@ -98,7 +98,6 @@ private:
     // Puts back the texts that the window's start leaves on the page.
     void startFresh();
 
-    const PageCommand& command_;
     const calc::DecimalSeparator& separator_;
     PageRun run_;
     calc::ScopedMathErrorDisplay mathErrors_;
