@@ -44,24 +44,28 @@ std::string sweep(std::size_t rows, bool withQ) {
     return input;
 }
 
+// Runs a table of `input` in `format`, discarding the table.
+void runTable(std::string_view page, std::string_view format, const std::string& input) {
+    static DiscardingBuffer discard;
+    std::ostream out(&discard);
+    const std::vector<std::string_view> arguments = {page, "--table", "--format", format};
+    std::size_t taken = 0;
+    const int status = cli::runCommandLine(
+        arguments, calc::DecimalSeparator(), out, out, [&](std::span<char> buffer) {
+            const std::size_t count = std::min(buffer.size(), input.size() - taken);
+            std::copy_n(input.data() + taken, count, buffer.data());
+            taken += count;
+            return count;
+        });
+    benchmark::DoNotOptimize(status);
+}
+
 constexpr std::size_t kRows = 100'000;
 
 void tableRows(benchmark::State& state, std::string_view page, std::string_view format) {
     const std::string input = sweep(kRows, page == "pi-network");
-    const std::vector<std::string_view> arguments = {page, "--table", "--format", format};
-    DiscardingBuffer discard;
-    std::ostream out(&discard);
-    std::ostream err(&discard);
     for (auto _ : state) {
-        std::size_t taken = 0;
-        const int status = cli::runCommandLine(
-            arguments, calc::DecimalSeparator(), out, err, [&](std::span<char> buffer) {
-                const std::size_t count = std::min(buffer.size(), input.size() - taken);
-                std::copy_n(input.data() + taken, count, buffer.data());
-                taken += count;
-                return count;
-            });
-        benchmark::DoNotOptimize(status);
+        runTable(page, format, input);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
 }
@@ -76,6 +80,30 @@ double childrenCpuSeconds() {
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+// Bad input costs time linear in its size: one row whose text is a long run
+// of digits (not a number, quoted back in its message), and one row of
+// nothing but tabs (far too many texts).
+void longText(benchmark::State& state, std::string_view format) {
+    const std::string input = "14\t" + std::string(state.range(0), '5') + "x\t200\n";
+    for (auto _ : state) {
+        runTable("t-network", format, input);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(longText, tsv, "tsv")->Range(1 << 16, 1 << 24)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(longText, json, "json")->Range(1 << 16, 1 << 24)->Complexity(benchmark::oN);
+
+void manyTabs(benchmark::State& state, std::string_view format) {
+    const std::string input = std::string(state.range(0), '\t') + "\n";
+    for (auto _ : state) {
+        runTable("t-network", format, input);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(manyTabs, tsv, "tsv")->Range(1 << 16, 1 << 22)->Complexity(benchmark::oN);
 
 // One row as its own process: start zemlix-calc, let it compute one
 // T-network, wait for its end. Output goes to /dev/null. Besides the wall

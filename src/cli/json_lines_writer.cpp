@@ -34,11 +34,11 @@ void JsonLinesWriter::writeRow(std::span<const std::string_view> texts, const Pa
     for (std::size_t i = 0; i < run.resultLineCount(); ++i) {
         results.append(fromUtf8(run.resultNumber(i)));
     }
-    const QJsonObject row{{"texts", inputs},
-                          {"labels", labels},
-                          {"messages", messages},
-                          {"status", static_cast<int>(run.status())},
-                          {"results", results}};
+    const QJsonObject row{{QStringLiteral("texts"), inputs},
+                          {QStringLiteral("labels"), labels},
+                          {QStringLiteral("messages"), messages},
+                          {QStringLiteral("status"), static_cast<int>(run.status())},
+                          {QStringLiteral("results"), results}};
     const QByteArray line = QJsonDocument(row).toJson(QJsonDocument::Compact);
     buffer_.append(line.constData(), static_cast<std::size_t>(line.size()));
     buffer_ += '\n';
