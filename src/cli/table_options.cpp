@@ -18,7 +18,11 @@ std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"
 }  // namespace
 
 bool asksForTable(std::span<const std::string_view> arguments) {
-    return !arguments.empty() && isOption(arguments.front());
+    if (arguments.empty()) {
+        return false;
+    }
+    const std::string_view first = arguments.front();
+    return first == kTable || first == kFormat || first.starts_with(kFormatIs);
 }
 
 std::variant<TableOptions, std::string> parseTableOptions(

@@ -21,8 +21,10 @@ struct TableOptions {
 };
 
 // Whether the arguments after the page's name make a table run rather than
-// a one-shot run: they start with an option. No text that a one-shot run
-// converts begins with "--" and still reads as a number.
+// a one-shot run: they start with --table or --format. Anything else stays a
+// one-shot run exactly as before, even a text that begins with "--": such a
+// text may never be converted (an empty text stops the page first), so its
+// run keeps its own messages and status.
 bool asksForTable(std::span<const std::string_view> arguments);
 
 // The options, or what is wrong with them.
