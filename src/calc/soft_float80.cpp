@@ -40,16 +40,13 @@ SoftFloat80 quieted(Float80Parts p) {
     return SoftFloat80::fromParts(p);
 }
 
-// The unit's rule for not-a-number operands, found on the hardware: a quiet
-// one wins over a signalling one, then the larger significand, then the
-// positive sign; the result is always quiet.
+// The unit's rule for not-a-number operands, found on the hardware: the
+// larger significand wins (so a quiet one beats a signalling one, its quiet
+// bit being set), then the positive sign; the result is always quiet.
 SoftFloat80 propagateNan(Float80Parts a, Float80Parts b) {
     const bool aNan = kindOf(a) == Kind::nan;
     const bool bNan = kindOf(b) == Kind::nan;
     if (!aNan || !bNan) return quieted(aNan ? a : b);
-    const bool aQuiet = (a.significand & kQuietBit) != 0;
-    const bool bQuiet = (b.significand & kQuietBit) != 0;
-    if (aQuiet != bQuiet) return quieted(aQuiet ? a : b);
     if (a.significand != b.significand) return quieted(a.significand > b.significand ? a : b);
     return quieted(a.negative ? b : a);
 }
