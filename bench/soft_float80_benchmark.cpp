@@ -10,11 +10,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "soft_float80.h"
+#if LDBL_MANT_DIG == 64
+#include "x87_encoding.h"
+#endif
 
 namespace {
 
@@ -22,21 +24,6 @@ using zemlix::calc::Float80Parts;
 using zemlix::calc::SoftFloat80;
 
 constexpr std::size_t kCount = 256;
-
-#if LDBL_MANT_DIG == 64
-// Where long double is the x87 type, its bytes are the extended encoding.
-long double hardware(SoftFloat80 value) {
-    const Float80Parts parts = value.parts();
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &parts.significand, 8);
-    const auto signExponent =
-        static_cast<std::uint16_t>(parts.exponent | (parts.negative ? 0x8000U : 0U));
-    std::memcpy(bytes + 8, &signExponent, 2);
-    long double result = 0;
-    std::memcpy(&result, bytes, sizeof result);
-    return result;
-}
-#endif
 
 template <typename T>
 struct Operands {
@@ -71,8 +58,8 @@ const Operands<T>& operands() {
                 v.b.push_back(b);
             } else {
 #if LDBL_MANT_DIG == 64
-                v.a.push_back(hardware(a));
-                v.b.push_back(hardware(b));
+                v.a.push_back(zemlix::checks::x87Value(a.parts()));
+                v.b.push_back(zemlix::checks::x87Value(b.parts()));
 #endif
             }
             v.floats.push_back(a.toFloat());

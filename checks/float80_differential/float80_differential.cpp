@@ -7,46 +7,20 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 
 #include "float80_operand_generator.h"
 #include "soft_float80.h"
+#include "x87_encoding.h"
 
 namespace zemlix::checks {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the differential check compares against the x87 unit");
 
 using calc::Float80Parts;
 using calc::SoftFloat80;
 
 namespace {
 
-// The x87 layout in memory: significand in bytes 0-7, sign and exponent in
-// bytes 8-9 (x86 is little-endian).
-long double hardware(Float80Parts parts) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &parts.significand, 8);
-    const auto signExponent =
-        static_cast<std::uint16_t>(parts.exponent | (parts.negative ? 0x8000U : 0U));
-    std::memcpy(bytes + 8, &signExponent, 2);
-    long double value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-Float80Parts partsOf(long double value) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    Float80Parts parts;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&parts.significand, bytes, 8);
-    std::memcpy(&signExponent, bytes + 8, 2);
-    parts.negative = (signExponent & 0x8000U) != 0;
-    parts.exponent = static_cast<std::uint16_t>(signExponent & 0x7FFFU);
-    return parts;
-}
+long double hardware(Float80Parts parts) { return x87Value(parts); }
+Float80Parts partsOf(long double value) { return x87Parts(value); }
 
 // The unit's own instructions, whatever the C library does around them.
 long double unitSquareRoot(long double x) {
