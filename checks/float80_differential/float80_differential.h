@@ -12,31 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "float80_cases.h"
+
 namespace zemlix::checks {
-
-enum class Float80Operation {
-    add,
-    subtract,
-    multiply,
-    divide,
-    squareRoot,
-    scaleByPowerOfTwo,
-    negate,
-    absolute,
-    compare,
-    classify,
-    fromFloat,
-    fromDouble,
-    fromInt64,
-    fromUint64,
-    toFloat,
-    toDouble,
-    wholeToUint64,
-};
-
-inline constexpr std::size_t kFloat80OperationCount = 17;
-
-const char* nameOf(Float80Operation operation);
 
 struct DifferentialTally {
     std::array<std::uint64_t, kFloat80OperationCount> operations{};
@@ -53,5 +31,9 @@ struct DifferentialTally {
 // Runs `rounds` rounds of one operation of every kind each, on operands from
 // a generator seeded with `seed`, and counts into `tally`.
 void runFloat80Differential(std::uint64_t seed, std::uint64_t rounds, DifferentialTally& tally);
+
+// The digests of the unit's own results over the same rounds as
+// portableDigests.
+Float80Digests hardwareDigests(std::uint64_t seed, std::uint64_t rounds);
 
 }  // namespace zemlix::checks
