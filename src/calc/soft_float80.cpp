@@ -107,8 +107,9 @@ SquareRootResult squareRootWide(std::uint64_t high, std::uint64_t low) {
     if (r32 > kLow32) r32 = kLow32;
     if (r32 * r32 > high) --r32;
 
-    std::uint64_t ignored = 0;
-    const std::uint64_t step = divideWide(high - r32 * r32, low, r32 << 32, ignored) >> 1;
+    // rest / (2 r32 * 2^32) = (rest / 2^33) / r32, and rest < 2^97.
+    const std::uint64_t rest = high - r32 * r32;
+    const std::uint64_t step = ((rest << 31) | (low >> 33)) / r32;
     std::uint64_t root = (r32 << 32) + step;
     if (root < step) root = ~std::uint64_t{0};
     Wide square = multiplyWide(root, root);
