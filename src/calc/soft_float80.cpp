@@ -6,6 +6,8 @@
 // root and the conversions.
 #include "soft_float80.h"
 
+#include <array>
+
 namespace zemlix::calc {
 namespace soft_float80_detail {
 namespace {
@@ -40,16 +42,13 @@ SoftFloat80 quieted(Float80Parts p) {
     return SoftFloat80::fromParts(p);
 }
 
-// The unit's rule for not-a-number operands, found on the hardware: a quiet
-// one wins over a signalling one, then the larger significand, then the
-// positive sign; the result is always quiet.
+// The unit's rule for not-a-number operands, found on the hardware: the
+// larger significand wins (so a quiet one beats a signalling one, its quiet
+// bit being set), then the positive sign; the result is always quiet.
 SoftFloat80 propagateNan(Float80Parts a, Float80Parts b) {
     const bool aNan = kindOf(a) == Kind::nan;
     const bool bNan = kindOf(b) == Kind::nan;
     if (!aNan || !bNan) return quieted(aNan ? a : b);
-    const bool aQuiet = (a.significand & kQuietBit) != 0;
-    const bool bQuiet = (b.significand & kQuietBit) != 0;
-    if (aQuiet != bQuiet) return quieted(aQuiet ? a : b);
     if (a.significand != b.significand) return quieted(a.significand > b.significand ? a : b);
     return quieted(a.negative ? b : a);
 }
@@ -65,17 +64,29 @@ constexpr std::uint64_t roundShiftRight(std::uint64_t value, unsigned shift) {
     return kept + (rest > half || (rest == half && (kept & 1) != 0));
 }
 
-// floor(sqrt(x)) for x in [2^30, 2^32), a bit pair at a time.
-constexpr std::uint64_t squareRoot32(std::uint64_t x) {
-    std::uint64_t root = 0;
-    for (std::uint64_t bit = std::uint64_t{1} << 30; bit != 0; bit >>= 2) {
-        if (x >= root + bit) {
-            x -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
+// For each top byte i of a 32-bit number (64 <= i < 256), a start above
+// sqrt(x) for every x with that top byte, about 8 bits from the root.
+constexpr std::array<std::uint32_t, 256> kRootStarts = [] {
+    std::array<std::uint32_t, 256> starts{};
+    for (std::uint64_t i = 64; i < 256; ++i) {
+        const std::uint64_t bound = (i + 1) << 24;
+        std::uint64_t low = 0, high = std::uint64_t{1} << 17;  // floor(sqrt(bound)) by halving
+        while (high - low > 1) {
+            const std::uint64_t middle = (low + high) / 2;
+            (middle * middle <= bound ? low : high) = middle;
         }
+        starts[i] = static_cast<std::uint32_t>(low + 1);
     }
+    return starts;
+}();
+
+// floor(sqrt(x)) for x in [2^30, 2^32): one Newton step from the table's
+// start lands at most two above the root, as the step from above never
+// falls below it.
+constexpr std::uint64_t squareRoot32(std::uint64_t x) {
+    std::uint64_t root = kRootStarts[x >> 24];
+    root = (root + x / root) >> 1;
+    while (root * root > x) --root;
     return root;
 }
 
