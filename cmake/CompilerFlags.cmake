@@ -14,3 +14,15 @@ if(ZEMLIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The hardening that Debian builds its packages with: checked string and
+# memory functions where the compiler knows the buffer size (this needs the
+# optimiser, hence not in Debug builds, and would hide accesses from
+# AddressSanitizer, hence not in sanitizer and fuzzing builds), stack
+# canaries in functions with arrays, and relocations resolved at start and
+# then made read-only.
+if(NOT ZEMLIX_SANITIZE AND NOT ZEMLIX_BUILD_FUZZERS AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
+add_compile_options(-fstack-protector-strong)
+add_link_options(LINKER:-z,relro LINKER:-z,now)

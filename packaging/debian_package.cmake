@@ -20,8 +20,16 @@ single-layer coil. The window program zemlix has one page per calculator;
 zemlix-calc runs the same calculations from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # RelWithDebInfo binaries would carry their debugging data into the package.
-set(CPACK_STRIP_FILES ON)
+set(CPACK_ZEMLIX_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_programs.cmake)
 
+# The package is for the processor the programs are built for: an arm64
+# cross build gives an arm64 package. A -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE
+# of the builder's own wins.
+include(debian_architecture.cmake)
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  zemlix_debian_architecture(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+endif()
 # zemlix_<version>_<arch>.deb, the usual Debian file name.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)

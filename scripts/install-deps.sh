@@ -17,7 +17,9 @@ packages=(
   # a real window on a machine without a display, and screenshots
   xvfb xauth xdotool imagemagick
   # checks of the installed desktop files and the Debian package
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
+  # the copyright and license of every file
+  reuse
 )
 
 missing=()

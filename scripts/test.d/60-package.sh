@@ -5,9 +5,12 @@
 # scripts/test.sh has configured and built (./build, or $ZEMLIX_BUILD_DIR):
 #  1. `cmake --install` into a scratch prefix puts exactly the expected files
 #     there, and the installed programs run;
-#  2. the desktop entry and the AppStream metainfo pass their validators;
-#  3. `cpack -G DEB` builds the package, whose file list matches and whose
-#     computed Depends names the Qt libraries;
+#  2. the manual pages render without a groff warning, the changelog is
+#     for this version, and the desktop entry and the AppStream metainfo
+#     pass their validators, AppStream's pedantic notes included;
+#  3. `cpack -G DEB` builds the package for this machine's architecture,
+#     whose file list matches, whose computed Depends names the Qt libraries
+#     and on which lintian finds no error and no warning;
 #  4. only as root (CI runs as root on a throwaway machine): apt installs the
 #     package, both programs start the way the menu starts them, and apt
 #     removes it again. On a developer's machine this step is skipped.
@@ -18,7 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${ZEMLIX_BUILD_DIR:-build}
-app_id=org.example.Zemlix
+app_id=org.example.zemlix
 work=$(mktemp -d)
 installed_package=no
 
@@ -50,8 +53,11 @@ case "$gui" in ON | TRUE | YES | 1) gui=yes ;; *) gui=no ;; esac
 expected_files() {
   echo bin/zemlix-calc
   echo share/man/man1/zemlix-calc.1.gz
+  echo share/doc/zemlix/copyright
+  echo share/doc/zemlix/changelog.gz
   [ "$gui" = yes ] || return 0
   echo bin/zemlix
+  echo share/man/man1/zemlix.1.gz
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
   for size in 16 32 48 64 128; do
@@ -89,9 +95,24 @@ root="$work/root"
 cmake --install "$build" --prefix "$root" >/dev/null
 (cd "$root" && find . -not -type d | sed 's|^\./||') | same_files "cmake --install"
 check_calculator_runs "$root/bin/zemlix-calc"
-gzip -t "$root/share/man/man1/zemlix-calc.1.gz" || fail "manual page is not gzip"
-zcat "$root/share/man/man1/zemlix-calc.1.gz" | grep "^\.TH ZEMLIX-CALC 1 .*Zemlix $version" >/dev/null \
-  || fail "manual page lacks its title line with version $version"
+programs=(zemlix-calc)
+[ "$gui" = no ] || programs+=(zemlix)
+for program in "${programs[@]}"; do
+  page="$root/share/man/man1/$program.1.gz"
+  gzip -t "$page" || fail "manual page of $program is not gzip"
+  zcat "$page" | grep "^\.TH ${program^^} 1 .*Zemlix $version" >/dev/null \
+    || fail "manual page of $program lacks its title line with version $version"
+  # The way lintian renders manual pages: any groff warning is a fault.
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" \
+    2>"$work/man.log" >/dev/null || fail "man cannot render the manual page of $program"
+  if [ -s "$work/man.log" ]; then
+    cat "$work/man.log" >&2
+    fail "groff warns about the manual page of $program"
+  fi
+done
+zcat "$root/share/doc/zemlix/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's latest entry is not version $version"
 
 if [ "$gui" = yes ]; then
   check_window_program_starts "$root/bin/zemlix"
@@ -112,7 +133,15 @@ if [ "$gui" = yes ]; then
   if grep -E ': (error|warning):' "$work/desktop.log" >&2; then
     fail "desktop-file-validate reports problems"
   fi
-  appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+  # Success alone is not enough: it comes with notes (P:, I:) that the
+  # output lists one a line.
+  appstreamcli validate --no-net --strict --pedantic --no-color "$metainfo" >"$work/appstream.log" 2>&1 || {
+    cat "$work/appstream.log" >&2
+    fail "appstreamcli validate"
+  }
+  if grep -E '^[A-Z]: ' "$work/appstream.log" >&2; then
+    fail "appstreamcli validate reports issues"
+  fi
   for key in 'Name' 'Name\[ru\]' 'Comment' 'Comment\[ru\]'; do
     grep -q "^$key=" "$desktop" || fail "desktop entry lacks $key"
   done
@@ -130,8 +159,10 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpac
   cat "$work/cpack.log" "$work"/package/_CPack_Packages/*/DEB/*.log >&2 || true
   fail "cpack"
 }
-deb="$work/package/zemlix_${version}_$(dpkg --print-architecture).deb"
+architecture=$(dpkg --print-architecture)
+deb="$work/package/zemlix_${version}_$architecture.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$architecture" ] || fail "package architecture"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | same_files "dpkg-deb -c"
 [ "$(dpkg-deb -f "$deb" Package)" = zemlix ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
@@ -150,6 +181,20 @@ dpkg-deb -x "$deb" "$work/unpacked"
 for program in "$work"/unpacked/usr/bin/*; do
   file "$program" | grep ', stripped' >/dev/null || fail "$(basename "$program") is not stripped"
 done
+
+# Every tag lintian knows, pedantic and informational ones too, is shown;
+# an error (E:) or a warning (W:) fails the check. Its own exit status only
+# tells whether it ran.
+note "lintian"
+lintian --fail-on none --display-level '>=pedantic' --display-experimental \
+  "$deb" >"$work/lintian.log" 2>&1 || {
+  cat "$work/lintian.log" >&2
+  fail "lintian did not run"
+}
+grep -E '^[A-Z]: ' "$work/lintian.log" || true
+if grep -E '^[EW]: ' "$work/lintian.log" >/dev/null; then
+  fail "lintian reports errors or warnings"
+fi
 
 # 4. Install it for real: only as root, and never over an installed Zemlix.
 if [ "$(id -u)" -ne 0 ]; then

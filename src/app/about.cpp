@@ -33,6 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     const QHash<QString, QWidget*> controls =
         zemlix::app::createControls(zemlix::app::aboutLayout(), this);
+    zemlix::app::applyAccessibleDetails(zemlix::app::aboutAccessibleDetails(), controls);
     // The panel frames the texts but takes no focus, so OK has it.
     controls.value(QStringLiteral("Panel1"))->setFocusPolicy(Qt::NoFocus);
     auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("OKButton")));

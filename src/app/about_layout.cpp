@@ -33,4 +33,14 @@ const std::vector<ControlDescription>& aboutLayout() {
     return layout;
 }
 
+const std::vector<AccessibleDetail>& aboutAccessibleDetails() {
+    static const std::vector<AccessibleDetail> details = {
+        {"ProgramIcon",
+         {},
+         "Картинка программы: городские многоэтажные дома в синих и фиолетовых тонах с жёлтыми "
+         "освещёнными окнами на белом фоне, впереди крупные жёлтые буквы ZX."},
+    };
+    return details;
+}
+
 }  // namespace zemlix::app

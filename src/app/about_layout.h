@@ -14,4 +14,7 @@ namespace zemlix::app {
 // placed relative to it.
 const std::vector<ControlDescription>& aboutLayout();
 
+// What the About box's picture shows, for assistive technology.
+const std::vector<AccessibleDetail>& aboutAccessibleDetails();
+
 }  // namespace zemlix::app

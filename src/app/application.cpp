@@ -41,7 +41,7 @@ int runProgram(Application& application) {
     runGuarded([&] {
         // Derived once, now, from the executable's file name.
         static_cast<void>(applicationTitle());
-        application.setWindowIcon(QIcon(loadPicture(QStringLiteral(":/program_icon.bmp"))));
+        application.setWindowIcon(programIcon(application.devicePixelRatio()));
         calc::setMathErrorDisplay(showMathErrorBox);
 
         mainWindow = std::make_unique<TForm1>();

@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "bevel_panel.h"
 #include "fitted_label.h"
@@ -40,6 +42,14 @@ void applyFont(QWidget* control, const FontDescription& font) {
         palette.setColor(QPalette::WindowText, colourOf(font.colour));
         control->setPalette(palette);
     }
+}
+
+QWidget* requireNamed(const QHash<QString, QWidget*>& controls, std::string_view name) {
+    QWidget* control = controls.value(fromUtf8(name));
+    if (control == nullptr) {
+        throw std::out_of_range("The layout has no control named " + std::string(name));
+    }
+    return control;
 }
 
 QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
@@ -85,18 +95,30 @@ QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& l
                                         QWidget* root) {
     QHash<QString, QWidget*> created;
     for (const ControlDescription& description : layout) {
-        QWidget* parent = root;
-        if (!description.parent.empty()) {
-            parent = created.value(fromUtf8(description.parent));
-            if (parent == nullptr) {
-                throw std::out_of_range("The layout has no control named " +
-                                        std::string(description.parent));
-            }
-        }
+        QWidget* parent =
+            description.parent.empty() ? root : requireNamed(created, description.parent);
         QWidget* control = createControl(description, parent);
         created.insert(control->objectName(), control);
     }
     return created;
+}
+
+void applyAccessibleDetails(const std::vector<AccessibleDetail>& details,
+                            const QHash<QString, QWidget*>& controls) {
+    for (const AccessibleDetail& detail : details) {
+        QWidget* control = requireNamed(controls, detail.control);
+        if (!detail.captionLabel.empty()) {
+            auto* caption = qobject_cast<QLabel*>(requireNamed(controls, detail.captionLabel));
+            if (caption == nullptr) {
+                throw std::invalid_argument("The caption " + std::string(detail.captionLabel) +
+                                            " is not a label");
+            }
+            caption->setBuddy(control);
+        }
+        if (!detail.description.empty()) {
+            control->setAccessibleDescription(fromUtf8(detail.description));
+        }
+    }
 }
 
 QWidget* createControl(const ControlDescription& description, QWidget* parent) {

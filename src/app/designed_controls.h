@@ -31,4 +31,13 @@ QWidget* createControl(const ControlDescription& description, QWidget* parent);
 QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& layout,
                                         QWidget* root);
 
+// Gives assistive technology what the rows cannot: each captioned edit gets
+// its label as buddy, which Qt reports as the edit's name and as the label
+// relation between them (no caption has a mnemonic, so no label's look
+// changes), and each described picture its description. Throws
+// std::out_of_range for a control missing from `controls`, and
+// std::invalid_argument for a caption that is not a label.
+void applyAccessibleDetails(const std::vector<AccessibleDetail>& details,
+                            const QHash<QString, QWidget*>& controls);
+
 }  // namespace zemlix::app

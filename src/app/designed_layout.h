@@ -48,9 +48,19 @@ struct ControlDescription {
     unsigned options = kNoOptions;
 };
 
+// What assistive technology cannot learn from a control's kind and text:
+// the label beside an edit that captions it, or what a picture shows, in
+// words. Nothing of it changes what the window shows.
+struct AccessibleDetail {
+    std::string_view control;
+    std::string_view captionLabel = {};  // for an edit: the label that names it
+    std::string_view description = {};   // for a picture: UTF-8, what it shows
+};
+
 struct PageLayout {
     std::string_view caption;
     std::vector<ControlDescription> controls;
+    std::vector<AccessibleDetail> accessibleDetails;
 };
 
 }  // namespace zemlix::app

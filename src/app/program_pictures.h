@@ -5,6 +5,7 @@
 // window icon, as the windows show them.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -15,5 +16,20 @@ namespace zemlix::app {
 // decoded directly; any other picture goes through Qt's image readers. A
 // missing or unreadable picture gives a null pixmap.
 QPixmap loadPicture(const QString& path);
+
+// The picture at `path` for a screen of `devicePixelRatio` device pixels
+// per window pixel. At 1 (or below) it is the picture itself. Above 1 it is
+// the variant drawn at twice the size, "name@2x.ext" beside "name.ext",
+// with a pixel ratio of 2; at any other ratio than 2 that variant is first
+// scaled smoothly to the screen's pixels and carries the screen's ratio, so
+// that it is drawn pixel for pixel rather than thinned by dropping pixels.
+// A picture without a variant is given as it is. Only the one file that
+// the screen needs is read.
+QPixmap loadPicture(const QString& path, qreal devicePixelRatio);
+
+// The program icon for screens up to `devicePixelRatio`: the 32-pixel icon,
+// and above a ratio of 1 also the icon drawn at 64 pixels and the desktop
+// icons of 16, 48 and 128 pixels, which are read only then.
+QIcon programIcon(qreal devicePixelRatio);
 
 }  // namespace zemlix::app

@@ -88,6 +88,7 @@ void TForm1::buildPages() {
         QWidget* page = notebook_->addPage(fromUtf8(layout.caption));
         const QHash<QString, QWidget*> created = zemlix::app::createControls(layout.controls, page);
         controls_.insert(created);
+        zemlix::app::applyAccessibleDetails(layout.accessibleDetails, created);
         std::vector<std::pair<int, QWidget*>> tabStops;
         for (const zemlix::app::ControlDescription& description : layout.controls) {
             QWidget* control = created.value(fromUtf8(description.name));

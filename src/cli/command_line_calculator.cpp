@@ -3,37 +3,21 @@
 
 #include "command_line_calculator.h"
 
-#include <array>
-#include <map>
 #include <string>
+#include <variant>
 
-#include "calculator_page.h"
-#include "error_box_text.h"
-#include "exceptions.h"
-#include "runtime_math.h"
+#include "page_commands.h"
+#include "page_run.h"
+#include "table_options.h"
+#include "table_run.h"
 
 namespace zemlix::cli {
 
 namespace {
 
-struct PageCommand {
-    std::string_view name;
-    const calc::CalculatorPage& (*page)();
-    std::array<std::string_view, 4> edits;  // in argument order; unused ones empty
-    std::size_t requiredTexts;
-    std::string_view usage;
-};
-
-// The Pi page's last text may be left out: it stands for the preset "1".
-const std::array<PageCommand, 4> kCommands = {{
-    {"input-filter", calc::inputFilterPage, {"Edit4", "Edit1", "Edit2", "Edit3"}, 4, "f R1 R2 Q"},
-    {"t-network", calc::tNetworkPage, {"Edit5", "Edit6", "Edit7", ""}, 3, "f R1 R2"},
-    {"pi-network", calc::piNetworkPage, {"Edit8", "Edit9", "Edit10", "Edit11"}, 3, "f R1 R2 [Q]"},
-    {"coil", calc::coilPage, {"Edit12", "Edit13", "Edit14", ""}, 3, "L D LEN"},
-}};
-
 constexpr std::string_view kUsageHead =
     "Usage: zemlix-calc PAGE TEXT...\n"
+    "       zemlix-calc PAGE --table [FILE] [--format tsv|csv|json]\n"
     "Runs one calculator page once on the texts given, each exactly as typed into its edit.\n"
     "\n"
     "Pages and their texts:\n";
@@ -43,78 +27,63 @@ constexpr std::string_view kUsageTail =
     "Units: f in MHz, R1 and R2 in ohms, L in microhenries, D and LEN in millimetres.\n"
     "The decimal separator follows the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "Results go to stdout, messages to stderr. Exit status: 0 when the calculation ran\n"
-    "to its end, 1 when it stopped with a message or an error, 2 for a usage error.\n";
+    "to its end, 1 when it stopped with a message or an error, 2 for a usage error.\n"
+    "\n"
+    "With --table the page runs once for every line of FILE (standard input when FILE\n"
+    "is absent or -): a line holds the texts in the order above, separated by tabs.\n"
+    "Missing texts are empty (Q of pi-network keeps its preset 1), empty lines are\n"
+    "skipped, and every row starts on a fresh page.\n"
+    "  --format tsv   a header line, then per row its texts, the number of each\n"
+    "                 result and the messages joined by \" | \" (the default)\n"
+    "  --format csv   the same columns as RFC 4180 CSV\n"
+    "  --format json  JSON Lines: per row \"texts\", \"labels\" (stdout of a one-shot\n"
+    "                 run), \"messages\" (its stderr), \"status\" and \"results\";\n"
+    "                 bytes that are not UTF-8 show as U+FFFD\n"
+    "Exit status: 0 when every row ran to its end, 1 when any row stopped, 2 for a\n"
+    "usage error or when FILE cannot be read.\n"
+    "\n"
+    "A T-network between 50 and 200 ohms for the HF bands, and the same at 14 MHz\n"
+    "for R2 from 100 to 300 ohms as JSON for a script:\n"
+    "  printf '%s\\t50\\t200\\n' 1.8 3.5 7 10.1 14 18.068 21 24.89 28 |\n"
+    "    LC_ALL=C zemlix-calc t-network --table\n"
+    "  printf '14\\t50\\t%s\\n' $(seq 100 100 300) |\n"
+    "    LC_ALL=C zemlix-calc t-network --table --format json\n";
 
 void printUsage(std::ostream& stream) {
     stream << kUsageHead;
-    for (const PageCommand& command : kCommands) {
+    for (const PageCommand& command : pageCommands()) {
         stream << "  " << command.name << std::string(14 - command.name.size(), ' ')
                << command.usage << '\n';
     }
     stream << kUsageTail;
 }
 
-// A fresh page whose edits hold the given texts; labels start empty.
-class CommandLinePage final : public calc::PageView {
-public:
-    explicit CommandLinePage(std::ostream& err) : err_(err) {}
-
-    std::string text(std::string_view control) const override {
-        const auto found = texts_.find(control);
-        return found == texts_.end() ? std::string() : found->second;
-    }
-    void setText(std::string_view control, std::string_view text) override {
-        texts_.insert_or_assign(std::string(control), std::string(text));
-    }
-    void showMessage(std::string_view message) override { err_ << message << '\n'; }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::ostream& err_;
-};
-
-void printResults(const calc::CalculatorPage& page, const CommandLinePage& view,
-                  std::ostream& out) {
-    const auto printIfShown = [&](std::string_view label) {
-        const std::string text = view.text(label);
-        if (!text.empty()) {
-            out << text << '\n';
-        }
-    };
-    printIfShown(page.heading);
-    for (const calc::ResultLine& line : page.resultLines) {
-        printIfShown(line.label);
-    }
+int usageError(std::string_view problem, std::ostream& err) {
+    err << "zemlix-calc: " << problem << '\n';
+    printUsage(err);
+    return kUsageError;
 }
 
-int runPage(const PageCommand& command, std::span<const std::string_view> texts,
+int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
             const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err) {
-    CommandLinePage view(err);
-    calc::initialisePages(view);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        view.setText(command.edits[i], texts[i]);
+    if (texts.size() < command.requiredTexts || texts.size() > command.mostTexts()) {
+        return usageError(
+            "page " + std::string(command.name) + " takes " + std::string(command.usage), err);
     }
-    const calc::CalculatorPage& page = command.page();
-    const calc::ScopedMathErrorDisplay mathErrors(
-        [&err](std::string_view text) { err << text << '\n'; });
-
-    int status = kCompleted;
-    try {
-        if (page.calculate(view, separator) == calc::CalculationOutcome::MissingValues) {
-            status = kFailed;
-        }
-    } catch (const calc::Exception& error) {
-        err << calc::errorBoxText(error.message()) << '\n';
-        status = kFailed;
+    PageRunner runner(command, separator);
+    const PageRun& run = runner.run(texts);
+    for (const std::string& message : run.messages()) {
+        err << message << '\n';
     }
-    printResults(page, view, out);
-    return status;
+    run.forEachShownLabel([&out](std::string_view label) { out << label << '\n'; });
+    return run.status();
 }
 
 }  // namespace
 
 int runCommandLine(std::span<const std::string_view> arguments,
-                   const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err) {
+                   const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err,
+                   const ReadBytes& standardInput) {
     if (arguments.size() == 1 && arguments[0] == "--help") {
         printUsage(out);
         return kCompleted;
@@ -127,22 +96,19 @@ int runCommandLine(std::span<const std::string_view> arguments,
         printUsage(err);
         return kUsageError;
     }
-    for (const PageCommand& command : kCommands) {
-        if (arguments[0] != command.name) {
-            continue;
-        }
-        const auto texts = arguments.subspan(1);
-        const std::size_t most = command.edits[3].empty() ? 3 : 4;
-        if (texts.size() < command.requiredTexts || texts.size() > most) {
-            err << "zemlix-calc: page " << command.name << " takes " << command.usage << '\n';
-            printUsage(err);
-            return kUsageError;
-        }
-        return runPage(command, texts, separator, out, err);
+    const PageCommand* command = findPageCommand(arguments[0]);
+    if (command == nullptr) {
+        return usageError("unknown page '" + std::string(arguments[0]) + "'", err);
     }
-    err << "zemlix-calc: unknown page '" << arguments[0] << "'\n";
-    printUsage(err);
-    return kUsageError;
+    const auto rest = arguments.subspan(1);
+    if (!asksForTable(rest)) {
+        return runOnce(*command, rest, separator, out, err);
+    }
+    const auto options = parseTableOptions(rest);
+    if (const auto* problem = std::get_if<std::string>(&options)) {
+        return usageError(*problem, err);
+    }
+    return runTable(*command, std::get<TableOptions>(options), separator, standardInput, out, err);
 }
 
 }  // namespace zemlix::cli

@@ -115,8 +115,11 @@ QImage asArgb(const QImage& image) { return image.convertToFormat(QImage::Format
 QImage readByQt(const QByteArray& file) { return asArgb(QImage::fromData(file, "BMP")); }
 
 const QStringList kResourcePictures = {
-    ":/schematic_input_filter.bmp", ":/schematic_t_network.bmp", ":/schematic_pi_network.bmp",
-    ":/about_picture.bmp",          ":/program_icon.bmp",
+    ":/schematic_input_filter.bmp", ":/schematic_t_network.bmp",
+    ":/schematic_pi_network.bmp",   ":/about_picture.bmp",
+    ":/program_icon.bmp",           ":/schematic_input_filter@2x.bmp",
+    ":/schematic_t_network@2x.bmp", ":/schematic_pi_network@2x.bmp",
+    ":/about_picture@2x.bmp",       ":/program_icon@2x.bmp",
 };
 
 }  // namespace
@@ -136,6 +139,9 @@ private slots:
     void refusedFiles();
     void otherPicturesLoadThroughQt();
     void missingPictureIsNull();
+    void pictureForScreenDensity_data();
+    void pictureForScreenDensity();
+    void pictureWithoutDoubleSizeDrawing();
 };
 
 void ProgramPicturesTest::resourcePicturesDecodeAsQtReadsThem_data() {
@@ -153,8 +159,11 @@ void ProgramPicturesTest::resourcePicturesDecodeAsQtReadsThem() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QImage decoded = zemlix::app::decodeBitmap(file.readAll());
     QVERIFY(!decoded.isNull());
-    const QImage byQt = asArgb(QImage(path));
+    QImage byQt = asArgb(QImage(path));
     QVERIFY(!byQt.isNull());
+    // Qt's reader marks a name@2x file as drawn for twice the density; the
+    // decoder gives the bare pixels, and the loader marks them where needed.
+    byQt.setDevicePixelRatio(1.0);
     QCOMPARE(asArgb(decoded), byQt);
     QCOMPARE(asArgb(zemlix::app::loadPicture(path).toImage()), byQt);
 }
@@ -250,6 +259,52 @@ void ProgramPicturesTest::otherPicturesLoadThroughQt() {
 
 void ProgramPicturesTest::missingPictureIsNull() {
     QVERIFY(zemlix::app::loadPicture(QStringLiteral(":/no_such_picture.bmp")).isNull());
+}
+
+void ProgramPicturesTest::pictureForScreenDensity_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<QString>("drawing");  // the stored picture it comes from
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("usual density")
+        << ":/schematic_t_network.bmp" << 1.0 << ":/schematic_t_network.bmp" << QSize(123, 93);
+    QTest::newRow("below usual density")
+        << ":/about_picture.bmp" << 0.75 << ":/about_picture.bmp" << QSize(61, 53);
+    QTest::newRow("twice the density")
+        << ":/schematic_t_network.bmp" << 2.0 << ":/schematic_t_network@2x.bmp" << QSize(246, 186);
+    QTest::newRow("one and a half times")
+        << ":/schematic_t_network.bmp" << 1.5 << ":/schematic_t_network@2x.bmp" << QSize(185, 140);
+    QTest::newRow("three times") << ":/about_picture.bmp" << 3.0 << ":/about_picture@2x.bmp"
+                                 << QSize(183, 159);
+}
+
+void ProgramPicturesTest::pictureForScreenDensity() {
+    QFETCH(QString, path);
+    QFETCH(qreal, screenRatio);
+    QFETCH(QString, drawing);
+    QFETCH(QSize, size);
+    const QPixmap picture = zemlix::app::loadPicture(path, screenRatio);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.devicePixelRatio(), std::max<qreal>(screenRatio, 1.0));
+    const QImage stored(drawing);
+    if (stored.size() == size) {
+        QCOMPARE(asArgb(picture.toImage()), asArgb(stored));
+    }
+}
+
+// A picture that has no double-size drawing is shown as it is, at its
+// own size, on any screen.
+void ProgramPicturesTest::pictureWithoutDoubleSizeDrawing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(makeBitmap({5, 3})) > 0);
+    file.close();
+    const QPixmap picture = zemlix::app::loadPicture(path, 2.0);
+    QCOMPARE(picture.devicePixelRatio(), 1.0);
+    QCOMPARE(asArgb(picture.toImage()), readByQt(makeBitmap({5, 3})));
 }
 
 ZEMLIX_GUI_TEST_MAIN(ProgramPicturesTest)

@@ -55,8 +55,10 @@ QPainterPath lettering(QPointF origin) {
 
 }  // namespace
 
-QImage aboutPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+QImage aboutPicture(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB888);
+    // Painters on the image draw in the designed coordinates.
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     const skyline::WindowGrid grid{1, 1, 1};
     for (std::size_t i = 0; i < kBlocks.size(); ++i) {

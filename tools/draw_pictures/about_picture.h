@@ -6,5 +6,7 @@
 #include <QImage>
 
 // The picture of the About box, 61 × 53: city tower blocks in blues and
-// violet with lit windows on white, and the program's letters in front.
-QImage aboutPicture();
+// violet with lit windows on white, and the program's letters in front. At a
+// `scale` above 1 the same drawing is painted at that multiple of the size,
+// its outlines worked out on the finer grid.
+QImage aboutPicture(int scale = 1);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the program's pictures into the folder given on the command line:
-// the three circuit pictures, the About box picture and the icons.
+// the three circuit pictures, the About box picture and the icons, the
+// window's pictures also at twice their size (name@2x).
 //   draw_pictures <folder>   (the repository's res/ folder)
 
 #include <QDir>
@@ -53,11 +54,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(schematics::inputFilter(), out.filePath("schematic_input_filter.bmp"));
-    ok = save(schematics::tNetwork(), out.filePath("schematic_t_network.bmp")) && ok;
-    ok = save(schematics::piNetwork(), out.filePath("schematic_pi_network.bmp")) && ok;
-    ok = save(icons::icon(32), out.filePath("program_icon.bmp")) && ok;
-    ok = save(aboutPicture(), out.filePath("about_picture.bmp")) && ok;
+    bool ok = true;
+    // Each window picture at its designed size, and as name@2x drawn at
+    // twice the size for screens of twice the density.
+    for (int scale : {1, 2}) {
+        const auto path = [&](const char* name) {
+            return out.filePath(QString(name).arg(scale == 1 ? "" : "@2x"));
+        };
+        ok = save(schematics::inputFilter(scale), path("schematic_input_filter%1.bmp")) && ok;
+        ok = save(schematics::tNetwork(scale), path("schematic_t_network%1.bmp")) && ok;
+        ok = save(schematics::piNetwork(scale), path("schematic_pi_network%1.bmp")) && ok;
+        ok = save(icons::icon(32 * scale), path("program_icon%1.bmp")) && ok;
+        ok = save(aboutPicture(scale), path("about_picture%1.bmp")) && ok;
+    }
     for (int size : {16, 32, 48, 64, 128}) {
         const QString name = QString("icons/zemlix-%1.png").arg(size);
         ok = save(icons::icon(size), out.filePath(name)) && ok;

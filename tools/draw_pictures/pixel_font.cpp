@@ -39,14 +39,22 @@ bool glyphPixel(char c, int col, int row) {
 
 }  // namespace
 
-void drawText(QImage& image, int x, int y, std::string_view text, QColor color) {
+void drawText(QImage& image, int x, int y, std::string_view text, QColor color, int scale) {
     const QRgb rgb = color.rgba();
+    const auto ink = [&](int px, int py) {
+        for (int dy = 0; dy < scale; ++dy) {
+            for (int dx = 0; dx < scale; ++dx) {
+                if (image.valid(px * scale + dx, py * scale + dy)) {
+                    image.setPixel(px * scale + dx, py * scale + dy, rgb);
+                }
+            }
+        }
+    };
     int left = x;
     for (char c : text) {
         for (int row = 0; row < kGlyphHeight; ++row) {
             for (int col = 0; col < kGlyphWidth; ++col) {
-                if (!glyphPixel(c, col, row)) continue;
-                if (image.valid(left + col, y + row)) image.setPixel(left + col, y + row, rgb);
+                if (glyphPixel(c, col, row)) ink(left + col, y + row);
             }
         }
         left += kGlyphWidth + kGlyphGap;

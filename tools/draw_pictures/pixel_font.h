@@ -16,7 +16,9 @@ inline constexpr int kGlyphHeight = 7;
 inline constexpr int kGlyphGap = 2;
 
 // Draws `text` with its top-left corner at (x, y). Characters the font lacks
-// are left blank.
-void drawText(QImage& image, int x, int y, std::string_view text, QColor color);
+// are left blank. At a `scale` above 1, positions are multiplied by it and
+// each pixel of a glyph becomes a square of that side, for a picture drawn
+// at that multiple of its designed size.
+void drawText(QImage& image, int x, int y, std::string_view text, QColor color, int scale = 1);
 
 }  // namespace pixel_font

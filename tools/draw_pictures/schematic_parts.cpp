@@ -9,22 +9,12 @@
 
 namespace parts {
 
-void terminal(Canvas& c, int x, int y) {
-    for (int d = -1; d <= 1; ++d) {
-        c.plot(x + d, y - 2);
-        c.plot(x + d, y + 2);
-        c.plot(x - 2, y + d);
-        c.plot(x + 2, y + d);
-    }
-}
+void terminal(Canvas& c, int x, int y) { c.circle(x, y, kTerminalRadius); }
 
 void junction(Canvas& c, int x, int y) {
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            // Leave the corners off so the dot reads as round.
-            if (std::abs(dx) + std::abs(dy) < 4) c.plot(x + dx, y + dy);
-        }
-    }
+    // Within 2.5 pixels: a 5-pixel square without its corners, which reads
+    // as round.
+    c.disc(x, y, 2.5);
 }
 
 void coil(Canvas& c, int x0, int x1, int wireY, int top, int bottom, int turns) {
@@ -50,15 +40,11 @@ void coil(Canvas& c, int x0, int x1, int wireY, int top, int bottom, int turns) 
         points.emplace_back(x, centreY + radiusY * std::cos(t));
     }
     const double scale = (x1 - x0) / (maxX - minX);
-    int px = x0;
-    int py = wireY;
+    std::vector<QPointF> trace{QPointF(x0, wireY)};
     for (const QPointF& p : points) {
-        const int nx = static_cast<int>(std::lround(x0 + (p.x() - minX) * scale));
-        const int ny = static_cast<int>(std::lround(p.y()));
-        c.line(px, py, nx, ny);
-        px = nx;
-        py = ny;
+        trace.emplace_back(x0 + (p.x() - minX) * scale, p.y());
     }
+    c.polyline(trace);
 }
 
 void seriesCapacitor(Canvas& c, int x0, int x1, int y0, int y1) {

@@ -39,8 +39,8 @@ void inputResistance(Canvas& c) {
 
 }  // namespace
 
-QImage inputFilter() {
-    Canvas c(135, 84);
+QImage inputFilter(int scale) {
+    Canvas c(135, 84, scale);
     constexpr int kUpper = 27;
     constexpr int kLower = 67;
     constexpr int kCoilWire = 26;
@@ -76,8 +76,8 @@ QImage inputFilter() {
     return c.image();
 }
 
-QImage tNetwork() {
-    Canvas c(123, 93);
+QImage tNetwork(int scale) {
+    Canvas c(123, 93, scale);
     constexpr int kUpper = 26;
     constexpr int kLower = 70;
 
@@ -106,8 +106,8 @@ QImage tNetwork() {
     return c.image();
 }
 
-QImage piNetwork() {
-    Canvas c(142, 95);
+QImage piNetwork(int scale) {
+    Canvas c(142, 95, scale);
     constexpr int kUpper = 24;
     constexpr int kLower = 74;
 

@@ -7,12 +7,21 @@
 // and lists every page control whose place or size differs from its design
 // (labels size themselves to their texts in the font that stands in for the
 // designed one).
+//
+//   render_window --page N [--type TEXT]... [--press] --output FILE
+// draws only the window on page N (1 to 4) after typing each TEXT into the
+// page's edits in their tab order and, with --press, pressing the page's
+// "Выполнить расчет" button.
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <vector>
 
 #include "about.h"
 #include "application.h"
@@ -59,12 +68,80 @@ void listDifferencesFromDesign(const TForm1& form) {
     }
 }
 
+// The page's controls of one kind in their tab order.
+std::vector<QString> inTabOrder(const zemlix::app::PageLayout& layout,
+                                zemlix::app::ControlKind kind) {
+    std::vector<const zemlix::app::ControlDescription*> found;
+    for (const zemlix::app::ControlDescription& control : layout.controls) {
+        if (control.kind == kind) {
+            found.push_back(&control);
+        }
+    }
+    std::ranges::sort(found, {}, &zemlix::app::ControlDescription::tabOrder);
+    std::vector<QString> names;
+    for (const zemlix::app::ControlDescription* control : found) {
+        names.push_back(zemlix::app::fromUtf8(control->name));
+    }
+    return names;
+}
+
+// One page as the user leaves it: texts typed into its edits in tab order,
+// and its calculate button, the first button in that order, pressed.
+int renderPage(int page, const QStringList& texts, bool press, const QString& output) {
+    const zemlix::app::PageLayout& layout = zemlix::app::pageLayouts().at(page);
+    const std::vector<QString> edits = inTabOrder(layout, zemlix::app::ControlKind::Edit);
+    if (texts.size() > static_cast<qsizetype>(edits.size())) {
+        std::fprintf(stderr, "render_window: page %d has only %zu edits\n", page + 1, edits.size());
+        return 2;
+    }
+    TForm1 form;
+    form.show();
+    form.notebook()->tabBar()->setCurrentIndex(page);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        auto* edit = qobject_cast<QLineEdit*>(form.control(edits.at(static_cast<std::size_t>(i))));
+        edit->selectAll();
+        edit->insert(texts.at(i));
+    }
+    if (press) {
+        const QString calculate = inTabOrder(layout, zemlix::app::ControlKind::Button).front();
+        qobject_cast<QPushButton*>(form.control(calculate))->click();
+    }
+    if (!form.grab().save(output)) {
+        std::fprintf(stderr, "render_window: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    QTextStream(stdout) << output << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     zemlix::app::Application application(argc, argv);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QCommandLineParser parser;
+    const QCommandLineOption pageOption("page", "Draw only page N (1 to 4).", "N");
+    const QCommandLineOption typeOption("type", "Type TEXT into the page's next edit in tab order.",
+                                        "TEXT");
+    const QCommandLineOption pressOption("press", "Press the page's calculate button.");
+    const QCommandLineOption outputOption("output", "The picture file to write.", "FILE");
+    parser.addOptions({pageOption, typeOption, pressOption, outputOption});
+    parser.addPositionalArgument("folder", "Where the pictures of every page go.");
+    parser.addHelpOption();
+    parser.process(application);
 
+    if (parser.isSet(pageOption)) {
+        bool isNumber = false;
+        const int page = parser.value(pageOption).toInt(&isNumber);
+        if (!isNumber || page < 1 || page > 4 || !parser.isSet(outputOption)) {
+            std::fprintf(stderr, "render_window: --page takes 1 to 4 and needs --output\n");
+            return 2;
+        }
+        return renderPage(page - 1, parser.values(typeOption), parser.isSet(pressOption),
+                          parser.value(outputOption));
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    const QDir folder(positional.isEmpty() ? QDir::currentPath() : positional.first());
     TForm1 form;
     form.show();
     for (int page = 0; page < 4; ++page) {

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "'12.5' is not a valid floating point value.\n"},
         CliCase{{"t-network", "14", "", "200"}, 1, "", "Введите недостающие величины\n"},
+        // A text that looks like an option is still a text of a one-shot run.
+        CliCase{{"t-network", "--14", "", "200"}, 1, "", "Введите недостающие величины\n"},
+        CliCase{{"t-network", "--14", "50", "200"},
+                1,
+                "Результаты расчета\n",
+                "'--14' is not a valid floating point value.\n"},
         CliCase{{"pi-network", "7", "50", "50", ""},
                 1,
                 "Результаты расчета\n",

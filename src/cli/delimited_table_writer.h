@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A table as lines of fields: a header line naming the columns, then one
+// line per row with its input texts, the number text of each result line
+// and the texts of its boxes joined by " | ".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "table_writer.h"
+
+namespace zemlix::cli {
+
+class DelimitedTableWriter final : public TableWriter {
+public:
+    struct Dialect {
+        char separator;
+        std::string_view lineEnd;
+        bool quotesFields;  // as RFC 4180: where a field holds a quote, separator or line break
+    };
+    // Tab-separated values: no field ever holds a tab or a line feed.
+    static constexpr Dialect kTsv{'\t', "\n", false};
+    static constexpr Dialect kCsv{',', "\r\n", true};
+
+    DelimitedTableWriter(const Dialect& dialect, const PageCommand& command, std::ostream& out);
+
+    void begin() override;
+    void writeRow(std::span<const std::string_view> texts, const PageRun& run) override;
+
+private:
+    // Appends a field, after a separator unless it is the line's first.
+    void field(std::size_t column, std::string_view text);
+    void endLine();
+
+    Dialect dialect_;
+    std::size_t inputCount_;
+    std::size_t resultCount_;
+    std::string messages_;  // the message field being joined, kept for its capacity
+};
+
+}  // namespace zemlix::cli

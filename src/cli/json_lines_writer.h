@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A table as JSON Lines: one object per row with its input texts ("texts"),
+// the lines a one-shot run prints to stdout ("labels") and to stderr
+// ("messages"), its exit status ("status") and the number text of each
+// result line ("results", empty where the run wrote none). Bytes that are
+// not UTF-8 become U+FFFD.
+#pragma once
+
+#include "table_writer.h"
+
+namespace zemlix::cli {
+
+class JsonLinesWriter final : public TableWriter {
+public:
+    JsonLinesWriter(const PageCommand& command, std::ostream& out) : TableWriter(command, out) {}
+
+    void begin() override {}
+    void writeRow(std::span<const std::string_view> texts, const PageRun& run) override;
+};
+
+}  // namespace zemlix::cli

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs one page's calculation on a fresh page whose edits hold the texts
+// given, as the page's calculate button would, and keeps what it showed:
+// the labels, the text of every box, and the exit status. The one-shot run
+// and every row of a table go through here.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decimal_separator.h"
+#include "exit_status.h"
+#include "page_commands.h"
+#include "page_view.h"
+#include "runtime_math.h"
+
+namespace zemlix::cli {
+
+// What one run of a page showed.
+class PageRun {
+public:
+    explicit PageRun(const calc::CalculatorPage& page);
+
+    // The results heading and every result line in page order; a label
+    // that the run did not write is empty.
+    std::string_view heading() const { return texts_[headingSlot_].text; }
+    std::size_t resultLineCount() const { return resultLineCount_; }
+    std::string_view resultLine(std::size_t index) const {
+        return texts_[firstResultSlot_ + index].text;
+    }
+    // The number text of a result line: its label without prefix and
+    // suffix; empty when the run did not write the line.
+    std::string_view resultNumber(std::size_t index) const;
+
+    // The texts of the boxes shown, in order.
+    const std::vector<std::string>& messages() const { return messages_; }
+    ExitStatus status() const { return status_; }
+
+    // The labels the run shows in the order of the page, leaving out the
+    // empty ones: what a one-shot run prints.
+    template <typename Visit>
+    void forEachShownLabel(Visit visit) const {
+        if (!heading().empty()) {
+            visit(heading());
+        }
+        for (std::size_t i = 0; i < resultLineCount_; ++i) {
+            if (!resultLine(i).empty()) {
+                visit(resultLine(i));
+            }
+        }
+    }
+
+private:
+    friend class PageRunner;
+
+    struct ControlText {
+        std::string_view control;
+        std::string text;
+    };
+
+    const calc::CalculatorPage& page_;
+    // The page's inputs, then its prompt, heading and result lines.
+    std::vector<ControlText> texts_;
+    std::size_t headingSlot_;
+    std::size_t firstResultSlot_;
+    std::size_t resultLineCount_;
+    std::vector<std::string> messages_;
+    ExitStatus status_ = kCompleted;
+};
+
+// Runs one page again and again, each time on a fresh page. While it
+// exists, mathematical errors are collected as messages of the current run.
+class PageRunner final : private calc::PageView {
+public:
+    PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator);
+    PageRunner(const PageRunner&) = delete;
+    PageRunner& operator=(const PageRunner&) = delete;
+
+    // Puts `texts` into the page's first inputs (the others keep their
+    // start texts) and presses the calculate button. At most
+    // command.mostTexts() texts.
+    const PageRun& run(std::span<const std::string_view> texts);
+
+    // A run that does not reach the page: the page stays fresh and shows
+    // the one message given, with the status kFailed.
+    const PageRun& refuse(std::string message);
+
+private:
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+    void showMessage(std::string_view message) override;
+
+    // Puts back the texts that the window's start leaves on the page.
+    void startFresh();
+
+    const calc::DecimalSeparator& separator_;
+    PageRun run_;
+    calc::ScopedMathErrorDisplay mathErrors_;
+    // What the page shows right after the window's start, worked out once.
+    std::vector<std::string> freshTexts_;
+};
+
+}  // namespace zemlix::cli

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "table_writer.h"
+
+#include "delimited_table_writer.h"
+#include "json_lines_writer.h"
+
+namespace zemlix::cli {
+
+namespace {
+
+// Large enough that one write carries hundreds of rows.
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+}  // namespace
+
+std::optional<TableFormat> tableFormatNamed(std::string_view name) {
+    if (name == "tsv") {
+        return TableFormat::Tsv;
+    }
+    if (name == "csv") {
+        return TableFormat::Csv;
+    }
+    if (name == "json") {
+        return TableFormat::JsonLines;
+    }
+    return std::nullopt;
+}
+
+void TableWriter::flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+    out_.flush();
+    if (!out_) {
+        throw OutputError("cannot write the table");
+    }
+}
+
+void TableWriter::rowEnded() {
+    if (buffer_.size() >= kWriteChunk) {
+        flush();
+    }
+}
+
+std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,
+                                             std::ostream& out) {
+    switch (format) {
+        case TableFormat::Tsv:
+            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kTsv, command, out);
+        case TableFormat::Csv:
+            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kCsv, command, out);
+        case TableFormat::JsonLines:
+            return std::make_unique<JsonLinesWriter>(command, out);
+    }
+    return nullptr;
+}
+
+}  // namespace zemlix::cli

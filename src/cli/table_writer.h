@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the rows of a table in one of its formats. Rows are gathered in a
+// buffer and handed to the output stream in large chunks.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "page_commands.h"
+#include "page_run.h"
+
+namespace zemlix::cli {
+
+enum class TableFormat { Tsv, Csv, JsonLines };
+
+// The format called `name` on the command line ("tsv", "csv", "json").
+std::optional<TableFormat> tableFormatNamed(std::string_view name);
+
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TableWriter {
+public:
+    virtual ~TableWriter() = default;
+    TableWriter(const TableWriter&) = delete;
+    TableWriter& operator=(const TableWriter&) = delete;
+
+    // What comes before the first row, such as a header line.
+    virtual void begin() = 0;
+
+    // One row: its input texts, all of them, and what its run showed.
+    virtual void writeRow(std::span<const std::string_view> texts, const PageRun& run) = 0;
+
+    // Hands everything written so far to the output stream and flushes it.
+    // Throws OutputError when the stream cannot take it.
+    void flush();
+
+protected:
+    TableWriter(const PageCommand& command, std::ostream& out) : command_(command), out_(out) {}
+
+    // Called at the end of each row: writes a full buffer out.
+    void rowEnded();
+
+    const PageCommand& command_;
+    std::string buffer_;
+
+private:
+    std::ostream& out_;
+};
+
+std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,
+                                             std::ostream& out);
+
+}  // namespace zemlix::cli
