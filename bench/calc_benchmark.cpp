@@ -59,8 +59,9 @@ BENCHMARK(glibcStrtold);
 void floatToStrF(benchmark::State& state) {
     for (auto _ : state) {
         for (const float value : kResults) {
-            benchmark::DoNotOptimize(FloatToStrF(value, ffGeneral, 3, 2, kFullStop));
-            benchmark::DoNotOptimize(FloatToStrF(value, ffGeneral, 5, 2, kFullStop));
+            const Float80 wide = Float80::fromFloat(value);
+            benchmark::DoNotOptimize(FloatToStrF(wide, ffGeneral, 3, 2, kFullStop));
+            benchmark::DoNotOptimize(FloatToStrF(wide, ffGeneral, 5, 2, kFullStop));
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(kResults.size()));

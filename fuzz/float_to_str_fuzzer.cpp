@@ -29,6 +29,8 @@
 namespace {
 
 using zemlix::calc::DecimalSeparator;
+using zemlix::calc::Float80;
+using zemlix::calc::Float80Parts;
 using zemlix::checks::kindOf;
 using zemlix::checks::NumberText;
 using zemlix::fuzz::require;
@@ -50,7 +52,7 @@ const DecimalSeparator& comma() {
     return separator;
 }
 
-std::string format(long double value, int precision, const DecimalSeparator& separator) {
+std::string format(Float80 value, int precision, const DecimalSeparator& separator) {
     return zemlix::calc::FloatToStrF(value, zemlix::calc::ffGeneral, precision, kUnusedDigits,
                                      separator);
 }
@@ -97,14 +99,14 @@ NumberText roundedDigits(const NumberText& all, int precision) {
 
 // The text of `value` at `precision` with the full stop: checked against the
 // kind of value, the comma text, the clamped precision and the 18 digits.
-NumberText checkText(long double value, int precision, NumberText::Kind kind, int exponentDigits,
+NumberText checkText(Float80 value, int precision, NumberText::Kind kind, int exponentDigits,
                      const std::string& subject) {
     const std::string text = format(value, precision, fullStop());
     const std::string failure = detail(subject, precision, text);
     const NumberText shown = read(text, precision, '.', exponentDigits, subject);
     require(shown.kind == kind, "wrong kind of text for the value", failure);
     if (kind == NumberText::Kind::Number) {
-        require(shown.negative == std::signbit(value), "wrong sign", failure);
+        require(shown.negative == signBit(value), "wrong sign", failure);
     }
 
     std::string withComma = text;
@@ -136,12 +138,12 @@ std::string hex(std::uint64_t value, int digits) {
 void checkSingle(std::uint32_t bits, int precision) {
     const float value = std::bit_cast<float>(bits);
     const std::string subject = "single 0x" + hex(bits, 8);
-    checkText(value, precision, kindOf(value), kSingleExponentDigits, subject);
+    checkText(Float80::fromFloat(value), precision, kindOf(value), kSingleExponentDigits, subject);
     if (!std::isfinite(value)) return;
     // Negative zero is written as 0 and comes back as positive zero.
     const std::uint32_t expected = value == 0.0F ? 0U : bits;
     for (const DecimalSeparator* separator : {&fullStop(), &comma()}) {
-        const std::string text = format(value, kReadBackPrecision, *separator);
+        const std::string text = format(Float80::fromFloat(value), kReadBackPrecision, *separator);
         const float back = zemlix::calc::storeSingle(zemlix::calc::StrToFloat(text, *separator));
         require(std::bit_cast<std::uint32_t>(back) == expected,
                 "the precision-9 text does not read back to the same single",
@@ -154,19 +156,19 @@ void checkSingle(std::uint32_t bits, int precision) {
 // produces (an integer bit that disagrees with the exponent field) are
 // invalid operands and need only a well-formed text.
 void checkExtended(const std::array<std::uint8_t, kExtendedBytes>& bytes, int precision) {
-    long double value = 0.0L;
-    std::memcpy(&value, bytes.data(), bytes.size());
-    const unsigned exponentField = (bytes[9] & 0x7FU) << 8 | bytes[8];
-    const bool integerBit = (bytes[7] & 0x80U) != 0;
     std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes.data(), sizeof significand);
+    for (std::size_t i = 0; i < sizeof significand; ++i) {
+        significand |= std::uint64_t{bytes[i]} << (8 * i);
+    }
     const unsigned signAndExponent = static_cast<unsigned>(bytes[9]) << 8 | bytes[8];
+    const Float80Parts parts{(signAndExponent & 0x8000U) != 0,
+                             static_cast<std::uint16_t>(signAndExponent & 0x7FFFU), significand};
+    const Float80 value = Float80::fromParts(parts);
+    const bool integerBit = (significand & zemlix::calc::kFloat80IntegerBit) != 0;
     const std::string subject =
         "extended 0x" + hex(signAndExponent, 4) + ":" + hex(significand, 16);
-    if (exponentField == 0) {
-        checkText(value, precision, NumberText::Kind::Zero, kExtendedExponentDigits, subject);
-    } else if (integerBit) {
-        checkText(value, precision, kindOf(value), kExtendedExponentDigits, subject);
+    if (parts.exponent == 0 || integerBit) {
+        checkText(value, precision, kindOf(parts), kExtendedExponentDigits, subject);
     } else {
         const std::string text = format(value, precision, fullStop());
         read(text, precision, '.', kExtendedExponentDigits, subject);

@@ -5,6 +5,10 @@
 // comma. A text is either read as a finite number that agrees with the
 // grammar's second reading, or refused with the one conversion error whose
 // message quotes it unchanged; nothing else may come out.
+//
+// The reference value comes from the C library's strtold, which rounds
+// correctly to the x87 extended type: this target is built where long double
+// is that type, for either path of the calculators.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +21,12 @@
 #include "fuzz_check.h"
 #include "number_syntax.h"
 #include "number_text.h"
+#include "x87_float80.h"
 
 namespace {
 
 using zemlix::calc::DecimalSeparator;
+using zemlix::calc::Float80;
 using zemlix::fuzz::DecimalNumber;
 using zemlix::fuzz::require;
 
@@ -35,36 +41,38 @@ constexpr long long kZeroPower = -5120;
 constexpr long long kNormalOrder = -4900;
 // A few roundings per digit and per scaling step, each of 2^-64, stay far
 // below this.
-constexpr long double kRelativeTolerance = 1e-15L;
+constexpr double kRelativeTolerance = 1e-15;
 // With at most this many digits and this power of ten the conversion is one
 // rounding of exact operands: the nearest extended value.
 constexpr std::size_t kExactDigits = 19;
 constexpr long long kExactPower = 27;
 
 // The decimal number as text for strtold, which rounds correctly.
-long double referenceValue(const DecimalNumber& number) {
+Float80 referenceValue(const DecimalNumber& number) {
     const std::string text =
         (number.negative ? "-" : "") + number.digits + "e" + std::to_string(number.power);
-    return std::strtold(text.c_str(), nullptr);
+    const auto reference =
+        zemlix::calc::X87Float80::fromLongDouble(std::strtold(text.c_str(), nullptr));
+    return Float80::fromParts(reference.parts());
 }
 
-void checkAccepted(std::string_view text, long double value, const DecimalNumber& number,
+void checkAccepted(std::string_view text, Float80 value, const DecimalNumber& number,
                    long long order) {
-    require(std::isfinite(value), "StrToFloat gave a value that is not finite", text);
-    require(std::signbit(value) == number.negative, "StrToFloat lost the sign", text);
+    require(isFinite(value), "StrToFloat gave a value that is not finite", text);
+    require(signBit(value) == number.negative, "StrToFloat lost the sign", text);
     if (number.digits.empty()) {
-        require(value == 0.0L, "digits that are all zero did not read as zero", text);
+        require(isZero(value), "digits that are all zero did not read as zero", text);
         return;
     }
     if (number.power <= kZeroPower) {
-        require(value == 0.0L, "a power of ten below -5119 did not read as zero", text);
+        require(isZero(value), "a power of ten below -5119 did not read as zero", text);
         return;
     }
-    const long double reference = referenceValue(number);
+    const Float80 reference = referenceValue(number);
     if (number.digits.size() <= kExactDigits && std::llabs(number.power) <= kExactPower) {
-        require(value == reference, "not the nearest extended value", text);
+        require(value.parts() == reference.parts(), "not the nearest extended value", text);
     } else if (order > kNormalOrder) {
-        require(std::fabs(value - reference) <= kRelativeTolerance * std::fabs(reference),
+        require(abs(value - reference) <= Float80::fromDouble(kRelativeTolerance) * abs(reference),
                 "value far from the decimal number", text);
     }
 }
@@ -76,7 +84,7 @@ void checkReading(std::string_view text, const DecimalSeparator& separator) {
     const long long order = number ? length + number->power : 0;
     const bool scaled = number && !number->digits.empty() && number->power > kZeroPower;
     try {
-        const long double value = zemlix::calc::StrToFloat(text, separator);
+        const Float80 value = zemlix::calc::StrToFloat(text, separator);
         require(number.has_value(), "StrToFloat accepted a text that is not a number", text);
         require(length < kSurelyBeyond && (!scaled || order - 1 < kSurelyBeyond),
                 "StrToFloat accepted a number beyond the extended range", text);

@@ -141,12 +141,21 @@ bool readFixed(Reader& in, char separator, int precision, NumberText& result,
 
 }  // namespace
 
-NumberText::Kind kindOf(long double value) {
+NumberText::Kind kindOf(float value) {
     if (std::isnan(value)) return NumberText::Kind::NotANumber;
     if (std::isinf(value)) {
         return value < 0 ? NumberText::Kind::NegativeInfinity : NumberText::Kind::Infinity;
     }
-    if (value == 0.0L) return NumberText::Kind::Zero;
+    if (value == 0.0F) return NumberText::Kind::Zero;
+    return NumberText::Kind::Number;
+}
+
+NumberText::Kind kindOf(const calc::Float80Parts& value) {
+    if (value.exponent == calc::kFloat80SpecialExponent) {
+        if (value.significand != calc::kFloat80IntegerBit) return NumberText::Kind::NotANumber;
+        return value.negative ? NumberText::Kind::NegativeInfinity : NumberText::Kind::Infinity;
+    }
+    if (value.exponent == 0) return NumberText::Kind::Zero;
     return NumberText::Kind::Number;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "float80_parts.h"
+
 namespace zemlix::checks {
 
 // What a well-formed number text says: for Kind::Number the magnitude is
@@ -25,7 +27,11 @@ struct NumberText {
 
 // The kind of text that `value` must give: no digits for a zero, an
 // infinity or a not-a-number.
-NumberText::Kind kindOf(long double value);
+NumberText::Kind kindOf(float value);
+
+// The same for an extended value given by its fields; every one whose
+// exponent field is zero is written as 0.
+NumberText::Kind kindOf(const calc::Float80Parts& value);
 
 // The precision that the formatter uses for a requested one: 2 … 18.
 int clampedPrecision(int precision);

@@ -51,8 +51,8 @@ void Calculation::clearPrompt() { view_.setText(page_.prompt, ""); }
 
 void Calculation::writeResultLine(std::size_t index, Single value) {
     const ResultLine& line = page_.resultLines.at(index);
-    const std::string number =
-        FloatToStrF(value.value(), ffGeneral, line.precision, kUnusedDigits, separator_);
+    const std::string number = FloatToStrF(Float80::fromFloat(value.value()), ffGeneral,
+                                           line.precision, kUnusedDigits, separator_);
     std::string text;
     text.reserve(line.prefix.size() + number.size() + line.suffix.size());
     text += line.prefix;

@@ -10,9 +10,9 @@ namespace zemlix::calc {
 
 namespace {
 
-constexpr Extended kNine{9.0F};
-constexpr Extended kTwenty{20.0F};
-constexpr Extended kTwoHundredths{0.02};  // the nearest double to 0.02
+const Extended kNine{9.0F};
+const Extended kTwenty{20.0F};
+const Extended kTwoHundredths{0.02};  // the nearest double to 0.02
 
 void coilSteps(Calculation& c) {
     // The partial terms stay in extended precision; they are never stored.

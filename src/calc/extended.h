@@ -15,22 +15,22 @@
 #include <cmath>
 #include <limits>
 
+#include "float80.h"
+
 namespace zemlix::calc {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculators need the x87 80-bit extended type");
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 class Extended {
 public:
-    constexpr Extended(long double value) : value_(value) {}  // NOLINT: widening is exact
-    constexpr Extended(double value) : value_(value) {}       // NOLINT: widening is exact
-    constexpr Extended(float value) : value_(value) {}        // NOLINT: widening is exact
+    constexpr Extended(Float80 value) : value_(value) {}            // NOLINT: no rounding
+    Extended(double value) : value_(Float80::fromDouble(value)) {}  // NOLINT: widening is exact
+    Extended(float value) : value_(Float80::fromFloat(value)) {}    // NOLINT: widening is exact
 
-    constexpr long double value() const { return value_; }
+    constexpr Float80 value() const { return value_; }
 
 private:
-    long double value_;
+    Float80 value_;
 };
 
 namespace detail {
@@ -42,11 +42,11 @@ namespace detail {
 [[noreturn]] void raiseOverflow();
 
 // Applies the traps of an add, subtract or multiply to its result.
-inline Extended checked(long double a, long double b, long double result) {
-    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
+inline Extended checked(Float80 a, Float80 b, Float80 result) {
+    if (isNan(result) && !isNan(a) && !isNan(b)) {
         raiseInvalidOp();  // inf - inf, 0 * inf
     }
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
+    if (isInf(result) && isFinite(a) && isFinite(b)) {
         raiseOverflow();
     }
     return result;
@@ -70,13 +70,13 @@ inline Extended operator*(Extended a, Extended b) {
 }
 
 inline Extended operator/(Extended a, Extended b) {
-    const long double x = a.value();
-    const long double y = b.value();
-    if (y == 0.0L && std::isfinite(x)) {
+    const Float80 x = a.value();
+    const Float80 y = b.value();
+    if (isZero(y) && isFinite(x)) {
         // A quiet not-a-number divides silently; 0/0 is invalid, any other
         // finite dividend is a division by zero. An infinity over zero stays
         // an infinity without a trap.
-        if (x == 0.0L) {
+        if (isZero(x)) {
             detail::raiseInvalidOp();
         }
         detail::raiseZeroDivide();
@@ -87,8 +87,8 @@ inline Extended operator/(Extended a, Extended b) {
 // A value rounded once to single precision. A finite value beyond the single
 // range raises EOverflow; a too small one becomes a denormal or zero.
 inline float storeSingle(Extended value) {
-    const auto stored = static_cast<float>(value.value());
-    if (std::isinf(stored) && !std::isinf(value.value())) {
+    const float stored = value.value().toFloat();
+    if (std::isinf(stored) && !isInf(value.value())) {
         detail::raiseOverflow();
     }
     return stored;
@@ -110,8 +110,8 @@ private:
 // An argument handed to a runtime function that takes a double, rounded the
 // same way (EOverflow beyond the double range).
 inline double storeDouble(Extended value) {
-    const auto stored = static_cast<double>(value.value());
-    if (std::isinf(stored) && !std::isinf(value.value())) {
+    const double stored = value.value().toDouble();
+    if (std::isinf(stored) && !isInf(value.value())) {
         detail::raiseOverflow();
     }
     return stored;

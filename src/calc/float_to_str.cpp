@@ -4,7 +4,6 @@
 // Writing a number as text (FloatToStrF in the general format).
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,8 +16,6 @@ namespace zemlix::calc {
 namespace {
 
 constexpr int kDigitCount = 18;
-constexpr long double kTenTo17 = 1e17L;
-constexpr long double kTenTo18 = 1e18L;
 
 constexpr std::array<std::uint64_t, 19> kPowersOfTen = {1ULL,
                                                         10ULL,
@@ -54,55 +51,37 @@ int floorDiv(int numerator, int denominator) {
                                                                                   : quotient;
 }
 
-// The fields of an extended value.
-struct ExtendedBits {
-    std::uint64_t significand;  // with the explicit integer bit on top
-    int exponentField;          // biased
-    bool negative;
-};
-
-ExtendedBits bitsOf(long double value) {
-    struct {
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-    } raw;
-    static_assert(sizeof(raw) >= 10);
-    std::memcpy(&raw, &value, 10);
-    return {raw.significand, raw.signAndExponent & 0x7FFF, (raw.signAndExponent & 0x8000) != 0};
-}
-
-constexpr std::uint64_t kIntegerBit = 1ULL << 63;
-constexpr int kSpecialExponentField = 0x7FFF;
-constexpr int kExponentBias = 16383;
-
 // x rounded to a whole number, ties to even, for 0 ≤ x < 2^64. Below 2^63,
 // adding 2^63 leaves no room for fraction bits in the 64-bit significand, so
 // the sum is rounded to a whole number there, and taking 2^63 away again is
 // exact; from 2^63 on every value is whole. Quicker than the unit's own
 // rounding instruction, with the same result.
-long double roundToWhole(long double x) {
-    constexpr long double kTwoTo63 = 0x1p63L;
-    return x >= kTwoTo63 ? x : (x + kTwoTo63) - kTwoTo63;
+Float80 roundToWhole(Float80 x) {
+    const Float80 twoTo63 = Float80::fromUint64(kFloat80IntegerBit);
+    return x >= twoTo63 ? x : (x + twoTo63) - twoTo63;
 }
 
 // The 18 significant digits of a normal non-zero magnitude as a whole
 // number: the decimal exponent is estimated from the binary one, the
 // magnitude is scaled by the power of ten that brings it to 18 whole digits,
 // and the result is rounded to a whole number (ties to even).
-std::uint64_t eighteenDigits(long double magnitude, int binaryExponent, int& exponent) {
+// The scaled magnitude is below 2·10^18, so every whole number on the way
+// fits in 64 bits and is compared as one.
+std::uint64_t eighteenDigits(Float80 magnitude, int binaryExponent, int& exponent) {
     exponent = floorDiv(binaryExponent * 19728, 65536) + 1;
-    long double n = roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent));
-    if (n < kTenTo17) {
+    std::uint64_t n =
+        roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent)).wholeToUint64();
+    if (n < kPowersOfTen[kDigitCount - 1]) {
         // The estimate can come out one too high for some extended values far
         // below 1: scale by one more power of ten so that no digit is lost.
         --exponent;
-        n = roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent));
+        n = roundToWhole(scalePowerOfTen(magnitude, kDigitCount - exponent)).wholeToUint64();
     }
-    if (n >= kTenTo18) {
-        n = roundToWhole(n / 10.0L);
+    if (n >= kPowersOfTen[kDigitCount]) {
+        n = roundToWhole(Float80::fromUint64(n) / Float80::fromInt64(10)).wholeToUint64();
         ++exponent;
     }
-    return static_cast<std::uint64_t>(n);
+    return n;
 }
 
 // Rounds the 18 digits d1 … d18 to `precision` digits: one unit is added to
@@ -198,30 +177,30 @@ void putScientific(TextBuffer& out, const DigitForm& form, std::string_view sepa
 
 }  // namespace
 
-std::string FloatToStrF(long double value, FloatFormat /*format*/, int precision, int /*digits*/,
+std::string FloatToStrF(Float80 value, FloatFormat /*format*/, int precision, int /*digits*/,
                         const DecimalSeparator& separator) {
-    const ExtendedBits bits = bitsOf(value);
+    const Float80Parts bits = value.parts();
     // Zero of either sign, and every value whose exponent field is zero (the
     // denormals, which no single value widens to, and the pseudo denormals).
-    if (bits.exponentField == 0) {
+    if (bits.exponent == 0) {
         return "0";
     }
-    if (bits.exponentField == kSpecialExponentField) {
-        if (bits.significand == kIntegerBit) {
+    if (bits.exponent == kFloat80SpecialExponent) {
+        if (bits.significand == kFloat80IntegerBit) {
             return bits.negative ? "-INF" : "INF";
         }
         return "NAN";
     }
     // An encoding without the integer bit is no number to the unit: it
     // refuses it as an invalid operand, as it does a not-a-number.
-    if ((bits.significand & kIntegerBit) == 0) {
+    if ((bits.significand & kFloat80IntegerBit) == 0) {
         return "NAN";
     }
     precision = std::clamp(precision, 2, kDigitCount);
 
     int exponent = 0;
     const std::uint64_t n =
-        eighteenDigits(std::fabs(value), bits.exponentField - kExponentBias, exponent);
+        eighteenDigits(abs(value), bits.exponent - kFloat80ExponentBias, exponent);
     const DigitForm form = roundToPrecision(n, exponent, precision);
 
     TextBuffer out;

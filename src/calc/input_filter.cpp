@@ -11,7 +11,7 @@ namespace zemlix::calc {
 
 namespace {
 
-constexpr Extended kOne{1.0F};
+const Extended kOne{1.0F};
 
 void inputFilterSteps(Calculation& c) {
     const Extended r1 = c.convert("Edit1");

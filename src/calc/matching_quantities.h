@@ -10,7 +10,7 @@
 namespace zemlix::calc {
 
 // 6.28 as the nearest double, widened: f in MHz times it gives ohms per µH.
-inline constexpr Extended kAngularFactorConstant{6.28};
+inline const Extended kAngularFactorConstant{6.28};
 
 // G = √(R1·R2): the product rounded to double for the run-time square root.
 inline Single geometricMean(Extended r1, Extended r2) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "decimal_separator.h"
+#include "float80.h"
 
 namespace zemlix::calc {
 
@@ -20,7 +21,7 @@ namespace zemlix::calc {
 // value", quoting the text unchanged, for anything else and for a value
 // beyond the extended range. Never raises a floating-point trap; time is
 // linear in the length of the text.
-long double StrToFloat(std::string_view text, const DecimalSeparator& separator);
+Float80 StrToFloat(std::string_view text, const DecimalSeparator& separator);
 
 enum class FloatFormat { ffGeneral };
 inline constexpr FloatFormat ffGeneral = FloatFormat::ffGeneral;
@@ -31,7 +32,7 @@ inline constexpr FloatFormat ffGeneral = FloatFormat::ffGeneral;
 // a capital E and a bare exponent (1E3, 1,23E-5); INF, -INF, NAN and 0 for
 // the special values. `digits` has no effect in the general format. Never
 // fails.
-std::string FloatToStrF(long double value, FloatFormat format, int precision, int digits,
+std::string FloatToStrF(Float80 value, FloatFormat format, int precision, int digits,
                         const DecimalSeparator& separator);
 
 }  // namespace zemlix::calc

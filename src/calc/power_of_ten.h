@@ -6,7 +6,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
+
+#include "float80.h"
+#include "float80_parts.h"
 
 namespace zemlix::calc {
 
@@ -15,23 +19,93 @@ inline constexpr int kMaxScaleExponent = 5119;
 
 namespace detail {
 
-// The compiler rounds each decimal literal to the nearest extended value, so
-// 10^0 … 10^27 are exact and the others are the nearest extended values.
+// The factors as the compiler rounds the decimal literals 1e0L … 1e4608L to
+// the nearest extended value (a test on x86 checks each against its
+// literal): 10^0 … 10^27 are exact, the others are the nearest extended
+// values. Kept as fields, so that they mean the same on every processor.
 
 // 10^r, r = 0 … 31.
-inline constexpr std::array<long double, 32> kSmall = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+inline constexpr std::array<Float80Parts, 32> kSmallParts = {{
+    {false, 0x3FFF, 0x8000000000000000},  // 10^0
+    {false, 0x4002, 0xA000000000000000},  // 10^1
+    {false, 0x4005, 0xC800000000000000},  // 10^2
+    {false, 0x4008, 0xFA00000000000000},  // 10^3
+    {false, 0x400C, 0x9C40000000000000},  // 10^4
+    {false, 0x400F, 0xC350000000000000},  // 10^5
+    {false, 0x4012, 0xF424000000000000},  // 10^6
+    {false, 0x4016, 0x9896800000000000},  // 10^7
+    {false, 0x4019, 0xBEBC200000000000},  // 10^8
+    {false, 0x401C, 0xEE6B280000000000},  // 10^9
+    {false, 0x4020, 0x9502F90000000000},  // 10^10
+    {false, 0x4023, 0xBA43B74000000000},  // 10^11
+    {false, 0x4026, 0xE8D4A51000000000},  // 10^12
+    {false, 0x402A, 0x9184E72A00000000},  // 10^13
+    {false, 0x402D, 0xB5E620F480000000},  // 10^14
+    {false, 0x4030, 0xE35FA931A0000000},  // 10^15
+    {false, 0x4034, 0x8E1BC9BF04000000},  // 10^16
+    {false, 0x4037, 0xB1A2BC2EC5000000},  // 10^17
+    {false, 0x403A, 0xDE0B6B3A76400000},  // 10^18
+    {false, 0x403E, 0x8AC7230489E80000},  // 10^19
+    {false, 0x4041, 0xAD78EBC5AC620000},  // 10^20
+    {false, 0x4044, 0xD8D726B7177A8000},  // 10^21
+    {false, 0x4048, 0x878678326EAC9000},  // 10^22
+    {false, 0x404B, 0xA968163F0A57B400},  // 10^23
+    {false, 0x404E, 0xD3C21BCECCEDA100},  // 10^24
+    {false, 0x4052, 0x84595161401484A0},  // 10^25
+    {false, 0x4055, 0xA56FA5B99019A5C8},  // 10^26
+    {false, 0x4058, 0xCECB8F27F4200F3A},  // 10^27
+    {false, 0x405C, 0x813F3978F8940984},  // 10^28
+    {false, 0x405F, 0xA18F07D736B90BE5},  // 10^29
+    {false, 0x4062, 0xC9F2C9CD04674EDF},  // 10^30
+    {false, 0x4065, 0xFC6F7C4045812296},  // 10^31
+}};
 
 // 10^(32·b), b = 1 … 15 (index 0 unused).
-inline constexpr std::array<long double, 16> kMedium = {
-    1.0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+inline constexpr std::array<Float80Parts, 16> kMediumParts = {{
+    {false, 0x3FFF, 0x8000000000000000},  // unused
+    {false, 0x4069, 0x9DC5ADA82B70B59E},  // 10^32
+    {false, 0x40D3, 0xC2781F49FFCFA6D5},  // 10^64
+    {false, 0x413D, 0xEFB3AB16C59B14A3},  // 10^96
+    {false, 0x41A8, 0x93BA47C980E98CE0},  // 10^128
+    {false, 0x4212, 0xB616A12B7FE617AA},  // 10^160
+    {false, 0x427C, 0xE070F78D3927556B},  // 10^192
+    {false, 0x42E7, 0x8A5296FFE33CC930},  // 10^224
+    {false, 0x4351, 0xAA7EEBFB9DF9DE8E},  // 10^256
+    {false, 0x43BB, 0xD226FC195C6A2F8C},  // 10^288
+    {false, 0x4426, 0x81842F29F2CCE376},  // 10^320
+    {false, 0x4490, 0x9FA42700DB900AD2},  // 10^352
+    {false, 0x44FA, 0xC4C5E310AEF8AA17},  // 10^384
+    {false, 0x4564, 0xF28A9C07E9B09C59},  // 10^416
+    {false, 0x45CF, 0x957A4AE1EBF7F3D4},  // 10^448
+    {false, 0x4639, 0xB83ED8DC0795A262},  // 10^480
+}};
 
 // 10^(512·c), c = 1 … 9 (index 0 unused).
-inline constexpr std::array<long double, 10> kLarge = {1.0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                                       1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+inline constexpr std::array<Float80Parts, 10> kLargeParts = {{
+    {false, 0x3FFF, 0x8000000000000000},  // unused
+    {false, 0x46A3, 0xE319A0AEA60E91C7},  // 10^512
+    {false, 0x4D48, 0xC976758681750C17},  // 10^1024
+    {false, 0x53ED, 0xB2B8353B3993A7E4},  // 10^1536
+    {false, 0x5A92, 0x9E8B3B5DC53D5DE5},  // 10^2048
+    {false, 0x6137, 0x8CA554C020A1F0A6},  // 10^2560
+    {false, 0x67DB, 0xF9895D25D88B5A8B},  // 10^3072
+    {false, 0x6E80, 0xDD5DC8A2BF27F3F8},  // 10^3584
+    {false, 0x7525, 0xC46052028A20979B},  // 10^4096
+    {false, 0x7BCA, 0xAE3511626ED559F0},  // 10^4608
+}};
+
+template <std::size_t N>
+constexpr std::array<Float80, N> valuesOf(const std::array<Float80Parts, N>& table) {
+    std::array<Float80, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = Float80::fromParts(table[i]);
+    }
+    return values;
+}
+
+inline constexpr std::array<Float80, 32> kSmall = valuesOf(kSmallParts);
+inline constexpr std::array<Float80, 16> kMedium = valuesOf(kMediumParts);
+inline constexpr std::array<Float80, 10> kLarge = valuesOf(kLargeParts);
 
 }  // namespace detail
 
@@ -41,7 +115,7 @@ inline constexpr std::array<long double, 10> kLarge = {1.0L,    1e512L,  1e1024L
 // constants rounded to nearest extended.
 // Inline: an extended argument passed to a function goes through memory,
 // which costs more than the scaling itself.
-inline long double scalePowerOfTen(long double value, int n) {
+inline Float80 scalePowerOfTen(Float80 value, int n) {
     if (n == 0) {
         return value;
     }
@@ -50,13 +124,13 @@ inline long double scalePowerOfTen(long double value, int n) {
     const int b = (magnitude / 32) % 16;
     const int c = magnitude / 512;
     if (n > 0) {
-        value *= detail::kSmall[r];
-        if (b > 0) value *= detail::kMedium[b];
-        if (c > 0) value *= detail::kLarge[c];
+        value = value * detail::kSmall[r];
+        if (b > 0) value = value * detail::kMedium[b];
+        if (c > 0) value = value * detail::kLarge[c];
     } else {
-        value /= detail::kSmall[r];
-        if (b > 0) value /= detail::kMedium[b];
-        if (c > 0) value /= detail::kLarge[c];
+        value = value / detail::kSmall[r];
+        if (b > 0) value = value / detail::kMedium[b];
+        if (c > 0) value = value / detail::kLarge[c];
     }
     return value;
 }

@@ -31,7 +31,7 @@ std::string_view kindName(MathErrorKind kind) {
 struct MathErrorReport {
     MathErrorKind kind;
     std::string_view function;
-    long double result;  // what the function returns unless the hook changes it
+    Float80 result;  // what the function returns unless the hook changes it
 };
 
 MathErrorDisplay& installedDisplay() {
@@ -43,13 +43,13 @@ MathErrorDisplay& installedDisplay() {
 // others, which are then shown.
 bool defaultHookAccepts(MathErrorReport& report) {
     if (report.kind == MathErrorKind::Underflow) {
-        report.result = 0.0L;
+        report.result = Float80();
         return true;
     }
     return false;
 }
 
-long double reportMathError(MathErrorReport report) {
+Float80 reportMathError(MathErrorReport report) {
     if (!defaultHookAccepts(report)) {
         std::string text(report.function);
         text += ": ";
@@ -65,27 +65,43 @@ long double reportMathError(MathErrorReport report) {
 // The quiet not-a-number that a failed square root returns.
 const double kSqrtDomainResult = std::bit_cast<double>(UINT64_C(0x7FF8002000000000));
 
-// Squares at extended precision are exact enough only between these bounds;
-// outside them the power goes through the logarithm.
-constexpr long double kDirectSquareLow = 0x1p-256L;
-constexpr long double kDirectSquareHigh = 0x1p256L;
-// 2·ln|x| at or beyond this leaves the double range.
-constexpr long double kExpLimit = 709.78125L;
-
 // Whole powers up to this are formed by repeated squaring, which is exact
 // whenever the result fits in 64 bits (10^6 among them).
 constexpr double kLargestWholePower = 64.0;
 
-long double wholePower(double x, int y) {
-    long double base = x;
-    long double result = 1.0L;
+Float80 wholePower(double x, int y) {
+    Float80 base = Float80::fromDouble(x);
+    Float80 result = Float80::fromInt64(1);
     for (unsigned n = static_cast<unsigned>(std::abs(y)); n > 0; n >>= 1) {
         if ((n & 1U) != 0) {
-            result *= base;
+            result = result * base;
         }
-        base *= base;
+        base = base * base;
     }
-    return y < 0 ? 1.0L / result : result;
+    return y < 0 ? Float80::fromInt64(1) / result : result;
+}
+
+// D·D at extended precision for every D between the report limits. For
+// 2^-256 ≤ |D| < 2^256 that is the run-time library's own result; beyond,
+// the library forms e^(2·ln|D|), which may differ from D·D in the last bits.
+// That difference never shows: the only square the calculators take is the
+// coil's D², and there D²·0.02 is stored as a single. For |D| ≥ 2^256 it
+// exceeds 2^506, far beyond the single range, so the store raises EOverflow
+// either way; for |D| < 2^-256 it lies below 2^-517 and the single becomes
+// 0 either way, after which the turns divide by that same zero.
+Float80 square(double x) {
+    if (x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL) {
+        return Float80();
+    }
+    const double magnitude = std::fabs(x);
+    if (magnitude >= kOverflowingSquareBase) {
+        return reportMathError({MathErrorKind::Overflow, "pow", Float80::fromDouble(HUGE_VAL)});
+    }
+    if (magnitude <= kUnderflowingSquareBase) {
+        return reportMathError({MathErrorKind::Underflow, "pow", Float80()});
+    }
+    const Float80 wide = Float80::fromDouble(x);
+    return wide * wide;
 }
 
 }  // namespace
@@ -94,40 +110,26 @@ MathErrorDisplay setMathErrorDisplay(MathErrorDisplay display) {
     return std::exchange(installedDisplay(), std::move(display));
 }
 
-long double runtimeSqrt(double x) {
+Float80 runtimeSqrt(double x) {
     if (x == 0.0) {
-        return x;  // the root of -0 is -0
+        return Float80::fromDouble(x);  // the root of -0 is -0
     }
     if (x < 0.0) {
         return reportMathError(
-            {MathErrorKind::Domain, "sqrt", static_cast<long double>(kSqrtDomainResult)});
+            {MathErrorKind::Domain, "sqrt", Float80::fromDouble(kSqrtDomainResult)});
     }
-    return std::sqrt(static_cast<long double>(x));
+    return squareRoot(Float80::fromDouble(x));
 }
 
-long double runtimePow(double x, double y) {
+Float80 runtimePow(double x, double y) {
     if (y == 2.0) {
-        const long double magnitude = std::fabs(static_cast<long double>(x));
-        if (x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL) {
-            return 0.0L;
-        }
-        if (magnitude >= kDirectSquareLow && magnitude < kDirectSquareHigh) {
-            const long double wide = x;
-            return wide * wide;
-        }
-        const long double exponent = 2.0L * std::log(magnitude);
-        if (exponent >= kExpLimit) {
-            return reportMathError({MathErrorKind::Overflow, "pow", HUGE_VALL});
-        }
-        if (exponent <= -kExpLimit) {
-            return reportMathError({MathErrorKind::Underflow, "pow", 0.0L});
-        }
-        return std::exp(exponent);
+        return square(x);
     }
     if (y == std::trunc(y) && std::fabs(y) <= kLargestWholePower) {
         return wholePower(x, static_cast<int>(y));
     }
-    return std::pow(static_cast<long double>(x), static_cast<long double>(y));
+    // No calculation raises to any other power; the double result serves.
+    return Float80::fromDouble(std::pow(x, y));
 }
 
 }  // namespace zemlix::calc

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string_view>
 
+#include "float80.h"
+
 namespace zemlix::calc {
 
 // Shows the text of a math-error report and returns when the user has
@@ -38,11 +40,24 @@ private:
 // Square root: ±0 unchanged; a negative argument reports "sqrt: DOMAIN
 // error" and gives a quiet not-a-number; otherwise the root at extended
 // precision.
-long double runtimeSqrt(double x);
+Float80 runtimeSqrt(double x);
+
+// The square of a double D overflows the double range from this magnitude
+// on, and underflows it up to the other one: the smallest double with
+// 2·ln D ≥ 709.78125 and the largest with 2·ln D ≤ -709.78125, ln being the
+// run-time logarithm at extended precision (found once by bisection over the
+// doubles; a test on x86 checks both against the C library's logl, at them
+// and next to them). Exact doubles instead of a logarithm at run time give
+// the same decision on every processor.
+inline constexpr double kOverflowingSquareBase = 0x1.ffa029b2111a6p+511;  // 1.3398004418995202e154
+inline constexpr double kUnderflowingSquareBase =
+    0x1.002ff420d5e0dp-512;  // 7.4637981055017156e-155
 
 // x to the power y for the calls the calculators make: the square of an
-// input (y = 2), with the overflow report past about 1.34e154, and whole
-// powers such as 10^6, exact whenever the result fits in 64 bits.
-long double runtimePow(double x, double y);
+// input (y = 2), with the overflow report from about 1.3398e154 on and the
+// silent underflow to 0 up to about 7.4638e-155, and whole powers up to 64
+// such as 10^6, exact whenever the result fits in 64 bits. Any other power
+// is only as precise as a double.
+Float80 runtimePow(double x, double y);
 
 }  // namespace zemlix::calc

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading a number from text (StrToFloat).
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,11 +64,9 @@ private:
 struct Mantissa {
     std::uint64_t whole = 0;
     bool pastWholeRange = false;
-    long double extended = 0.0L;  // the value once it is past the whole range
+    Float80 extended;  // the value once it is past the whole range
 
-    long double value() const {
-        return pastWholeRange ? extended : static_cast<long double>(whole);
-    }
+    Float80 value() const { return pastWholeRange ? extended : Float80::fromUint64(whole); }
 };
 
 // The largest whole value whose next step stays below 2^64 for any digit.
@@ -91,12 +88,13 @@ constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
         if (!digit) {
             return count;
         }
-        m.extended = static_cast<long double>(whole);
+        m.extended = Float80::fromUint64(whole);
         m.pastWholeRange = true;
     }
-    long double a = m.extended;
+    const Float80 ten = Float80::fromInt64(10);
+    Float80 a = m.extended;
     while (const auto digit = in.peekDigit()) {
-        a = a * 10.0L + static_cast<long double>(*digit);
+        a = a * ten + Float80::fromInt64(*digit);
         in.advance();
         ++count;
     }
@@ -138,7 +136,7 @@ int readExponent(Scanner& in) {
 
 // One function, so that the extended value stays in the unit's registers
 // instead of passing through memory on its way out.
-long double StrToFloat(std::string_view text, const DecimalSeparator& separator) {
+Float80 StrToFloat(std::string_view text, const DecimalSeparator& separator) {
     Scanner in(text);
     in.skipSpaces();
     bool negative = false;
@@ -170,13 +168,13 @@ long double StrToFloat(std::string_view text, const DecimalSeparator& separator)
 
     // A value beyond the extended range, reached while accumulating or while
     // scaling, makes the text invalid; underflow is no error.
-    const long double a = digits.value();
+    const Float80 a = digits.value();
     const std::int64_t n = exponent - fractionDigits;
-    long double value = 0.0L;
+    Float80 value;
     if (n > -(kMaxScaleExponent + 1)) {
         value = scalePowerOfTen(a, static_cast<int>(n));
     }
-    if (std::isinf(a) || std::isinf(value)) {
+    if (isInf(a) || isInf(value)) {
         throwNotANumber(text);
     }
     return negative ? -value : value;

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
+#include "float80_test_support.h"
 #include "number_text.h"
 
 namespace zemlix::calc {
@@ -18,7 +17,7 @@ const DecimalSeparator kComma = DecimalSeparator::fromUtf8(",");
 const DecimalSeparator kFullStop;
 
 std::string general(float value, int precision, const DecimalSeparator& separator = kComma) {
-    return FloatToStrF(value, ffGeneral, precision, 2, separator);
+    return FloatToStrF(Float80::fromFloat(value), ffGeneral, precision, 2, separator);
 }
 
 struct WriteCase {
@@ -64,55 +63,47 @@ TEST(FloatToStrF, UsesTheSeparatorItIsGiven) {
 TEST(FloatToStrF, ClampsThePrecision) {
     EXPECT_EQ(general(2.0F / 3.0F, 0), "0,67");
     EXPECT_EQ(general(2.0F / 3.0F, -5), "0,67");
-    EXPECT_EQ(FloatToStrF(2.0L / 3.0L, ffGeneral, 40, 2, kComma), "0,666666666666666667");
+    EXPECT_EQ(FloatToStrF(float80(false, 0x3FFE, 0xAAAAAAAAAAAAAAAB), ffGeneral, 40, 2, kComma),
+              "0,666666666666666667");
 }
 
 TEST(FloatToStrF, ShowsEighteenDigitsOfExtendedValues) {
-    EXPECT_EQ(FloatToStrF(0.1L, ffGeneral, 18, 2, kFullStop), "0.1");
-    EXPECT_EQ(FloatToStrF(123456789012345678.0L, ffGeneral, 18, 2, kFullStop),
+    EXPECT_EQ(FloatToStrF(float80(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD), ffGeneral, 18, 2, kFullStop),
+              "0.1");
+    EXPECT_EQ(FloatToStrF(Float80::fromUint64(123456789012345678), ffGeneral, 18, 2, kFullStop),
               "123456789012345678");
-    EXPECT_EQ(FloatToStrF(1234567890123456789.0L, ffGeneral, 18, 2, kFullStop),
+    EXPECT_EQ(FloatToStrF(Float80::fromUint64(1234567890123456789), ffGeneral, 18, 2, kFullStop),
               "1.23456789012345679E18");
 }
 
 TEST(FloatToStrF, ExtremeExtendedValues) {
-    EXPECT_EQ(FloatToStrF(std::numeric_limits<long double>::max(), ffGeneral, 5, 2, kFullStop),
+    EXPECT_EQ(FloatToStrF(Float80::fromParts(kLargestFloat80), ffGeneral, 5, 2, kFullStop),
               "1.1897E4932");
-    EXPECT_EQ(FloatToStrF(std::numeric_limits<long double>::min(), ffGeneral, 5, 2, kFullStop),
+    EXPECT_EQ(FloatToStrF(Float80::fromParts(kSmallestNormalFloat80), ffGeneral, 5, 2, kFullStop),
               "3.3621E-4932");
     // An extended denormal, which no single widens to, shows as 0.
-    EXPECT_EQ(
-        FloatToStrF(std::numeric_limits<long double>::denorm_min(), ffGeneral, 5, 2, kFullStop),
-        "0");
-}
-
-long double extendedFromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-    long double value = 0.0L;
-    std::memcpy(&value, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand, &signAndExponent,
-                sizeof signAndExponent);
-    return value;
+    EXPECT_EQ(FloatToStrF(Float80::fromParts(kSmallestDenormalFloat80), ffGeneral, 5, 2, kFullStop),
+              "0");
 }
 
 TEST(FloatToStrF, EncodingsTheUnitDoesNotMake) {
     // A zero exponent field shows 0, also with the integer bit set (a pseudo
     // denormal); the unit refuses unnormals and pseudo infinities as invalid
     // operands, and they show as not-a-number.
-    EXPECT_EQ(FloatToStrF(extendedFromBits(0x0000, 0xFFFFFFFFFFFFFFFF), ffGeneral, 5, 2, kComma),
+    EXPECT_EQ(FloatToStrF(float80(false, 0x0000, 0xFFFFFFFFFFFFFFFF), ffGeneral, 5, 2, kComma),
               "0");
-    EXPECT_EQ(FloatToStrF(extendedFromBits(0x8000, 0x8000000000000000), ffGeneral, 5, 2, kComma),
-              "0");
-    EXPECT_EQ(FloatToStrF(extendedFromBits(0x3FFF, 0x4000000000000000), ffGeneral, 5, 2, kComma),
+    EXPECT_EQ(FloatToStrF(float80(true, 0x0000, 0x8000000000000000), ffGeneral, 5, 2, kComma), "0");
+    EXPECT_EQ(FloatToStrF(float80(false, 0x3FFF, 0x4000000000000000), ffGeneral, 5, 2, kComma),
               "NAN");
-    EXPECT_EQ(FloatToStrF(extendedFromBits(0x7FFF, 0x0000000000000000), ffGeneral, 5, 2, kComma),
+    EXPECT_EQ(FloatToStrF(float80(false, 0x7FFF, 0x0000000000000000), ffGeneral, 5, 2, kComma),
               "NAN");
 }
 
 TEST(FloatToStrF, KeepsEveryDigitWhereTheDecimalExponentEstimateIsTooHigh) {
     // For 2^-16374 (8.606984046366959376E-4930) the estimate from the binary
     // exponent is one decade too high; the digits must not shift.
-    EXPECT_EQ(FloatToStrF(0x1p-16374L, ffGeneral, 5, 2, kFullStop), "8.607E-4930");
-    EXPECT_EQ(FloatToStrF(0x1p-16374L, ffGeneral, 12, 2, kFullStop), "8.60698404637E-4930");
+    EXPECT_EQ(FloatToStrF(powerOfTwo(-16374), ffGeneral, 5, 2, kFullStop), "8.607E-4930");
+    EXPECT_EQ(FloatToStrF(powerOfTwo(-16374), ffGeneral, 12, 2, kFullStop), "8.60698404637E-4930");
 }
 
 TEST(FloatToStrF, ShortensNineDigitTextsOfSingles) {

@@ -24,8 +24,9 @@ TEST(NumberRoundTrip, NineDigitTextsOfRandomSinglesReadBackExactly) {
             if (!std::isfinite(value)) {
                 continue;
             }
-            const std::string text = FloatToStrF(value, ffGeneral, 9, 2, separator);
-            const auto back = static_cast<float>(StrToFloat(text, separator));
+            const std::string text =
+                FloatToStrF(Float80::fromFloat(value), ffGeneral, 9, 2, separator);
+            const float back = StrToFloat(text, separator).toFloat();
             ASSERT_EQ(std::bit_cast<std::uint32_t>(back),
                       std::bit_cast<std::uint32_t>(value == 0.0F ? 0.0F : value))
                 << text;

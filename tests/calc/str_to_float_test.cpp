@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
+#include <utility>
 
 #include "exceptions.h"
+#include "float80_test_support.h"
 #include "number_text.h"
 
 namespace zemlix::calc {
@@ -16,65 +16,72 @@ namespace {
 const DecimalSeparator kComma = DecimalSeparator::fromUtf8(",");
 const DecimalSeparator kFullStop;
 
+// The expected value's fields: the sign of a zero counts too.
 struct ReadCase {
     std::string text;
-    long double expected;
+    Float80Parts expected;
 };
+
+ReadCase exactly(std::string text, double expected) {
+    return {std::move(text), Float80::fromDouble(expected).parts()};
+}
 
 class ReadsWithComma : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsWithComma, GivesTheNumberWritten) {
-    const long double value = StrToFloat(GetParam().text, kComma);
-    EXPECT_EQ(value, GetParam().expected) << "text: '" << GetParam().text << "'";
-    EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected));
+    EXPECT_EQ(StrToFloat(GetParam().text, kComma).parts(), GetParam().expected)
+        << "text: '" << GetParam().text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadsWithComma,
-    ::testing::Values(ReadCase{"12,5", 12.5L}, ReadCase{"  12,5 ", 12.5L}, ReadCase{"+12,5", 12.5L},
-                      ReadCase{"-0,5", -0.5L}, ReadCase{"007", 7.0L}, ReadCase{",5", 0.5L},
-                      ReadCase{"5,", 5.0L}, ReadCase{",", 0.0L}, ReadCase{"-,", -0.0L},
-                      ReadCase{"1E3", 1000.0L}, ReadCase{"1e3", 1000.0L}, ReadCase{"1E+3", 1000.0L},
-                      ReadCase{"1E+003", 1000.0L}, ReadCase{"2,5e-3", 0.0025L},
-                      ReadCase{"1E", 1.0L}, ReadCase{"1E-", 1.0L}, ReadCase{"1e+", 1.0L},
-                      ReadCase{"1E0000005", 100000.0L}, ReadCase{"0,1", 0.1L},
-                      ReadCase{"6,28", 6.28L}, ReadCase{"1E-4999", 0.0L},
-                      ReadCase{"18446744073709551615", 18446744073709551615.0L},
-                      ReadCase{"1234567890123456789", 1234567890123456789.0L},
-                      ReadCase{"0,000000000000000000000000001", 1e-27L},
-                      ReadCase{"123456789012345678,9E9", 1234567890123456789e8L}));
+    ::testing::Values(exactly("12,5", 12.5), exactly("  12,5 ", 12.5), exactly("+12,5", 12.5),
+                      exactly("-0,5", -0.5), exactly("007", 7.0), exactly(",5", 0.5),
+                      exactly("5,", 5.0), exactly(",", 0.0), exactly("-,", -0.0),
+                      exactly("1E3", 1000.0), exactly("1e3", 1000.0), exactly("1E+3", 1000.0),
+                      exactly("1E+003", 1000.0), exactly("1E", 1.0), exactly("1E-", 1.0),
+                      exactly("1e+", 1.0), exactly("1E0000005", 100000.0), exactly("1E-4999", 0.0),
+                      // Values that no double holds, as the nearest extended values.
+                      ReadCase{"2,5e-3", {false, 0x3FF6, 0xA3D70A3D70A3D70A}},
+                      ReadCase{"0,1", {false, 0x3FFB, 0xCCCCCCCCCCCCCCCD}},
+                      ReadCase{"6,28", {false, 0x4001, 0xC8F5C28F5C28F5C3}},
+                      ReadCase{"18446744073709551615", {false, 0x403E, 0xFFFFFFFFFFFFFFFF}},
+                      ReadCase{"1234567890123456789", {false, 0x403B, 0x891087A3EF4C08A8}},
+                      ReadCase{"0,000000000000000000000000001",
+                               {false, 0x3FA5, 0x9E74D1B791E07E48}},
+                      ReadCase{"123456789012345678,9E9", {false, 0x4055, 0xCC3DFBE2B1E55059}}));
 
 TEST(StrToFloat, UnderflowGivesADenormalNotAnError) {
-    const long double value = StrToFloat("1E-4950", kComma);
-    EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
-    EXPECT_GT(value, 0.0L);
+    const Float80Parts value = StrToFloat("1E-4950", kComma).parts();
+    EXPECT_FALSE(value.negative);
+    EXPECT_EQ(value.exponent, 0);
+    EXPECT_NE(value.significand, 0U);
 }
 
 TEST(StrToFloat, NineteenDigitsAndSmallExponentsReadAsTheNearestValue) {
     // Exact accumulation and exact powers up to 10^27 leave one rounding.
-    EXPECT_EQ(StrToFloat("1234567890123456789E-27", kFullStop), 1234567890123456789e-27L);
-    EXPECT_EQ(StrToFloat("9999999999999999999E27", kFullStop), 9999999999999999999e27L);
+    EXPECT_EQ(StrToFloat("1234567890123456789E-27", kFullStop).parts(),
+              (Float80Parts{false, 0x3FE1, 0xA9AD7EFAD7436E80}));
+    EXPECT_EQ(StrToFloat("9999999999999999999E27", kFullStop).parts(),
+              (Float80Parts{false, 0x4097, 0xE0352F62A19E306D}));
 }
 
 TEST(StrToFloat, ScalesInThreeRoundedSteps) {
     // 10^-4940 is applied as ÷10^12, ÷10^(32·10), ÷10^(512·9): the result is
     // that of the three roundings, down into the denormals.
-    long double expected = 7.0L;
-    expected /= 1e12L;
-    expected /= 1e320L;
-    expected /= 1e4608L;
-    EXPECT_EQ(StrToFloat("7E-4940", kFullStop), expected);
-    long double big = 3.0L;
-    big *= 1e9L;
-    big *= 1e288L;
-    big *= 1e4096L;
-    EXPECT_EQ(StrToFloat("3E4393", kFullStop), big);
+    // The results of the three roundings, as the x87 unit gives them; the
+    // first ends down in the denormals.
+    EXPECT_EQ(StrToFloat("7E-4940", kFullStop).parts(),
+              (Float80Parts{false, 0x0000, 0x0000002CB614E4AF}));
+    EXPECT_EQ(StrToFloat("3E4393", kFullStop).parts(),
+              (Float80Parts{false, 0x7901, 0xE134031CB53B515D}));
     // 1E999 is read without error, as 10^7 · 10^480 · 10^512.
-    EXPECT_EQ(StrToFloat("1E999", kFullStop), 1e7L * 1e480L * 1e512L);
+    EXPECT_EQ(StrToFloat("1E999", kFullStop).parts(),
+              (Float80Parts{false, 0x4CF5, 0xC2D7C194B0FE2337}));
 }
 
 TEST(StrToFloat, FullStopLocale) {
-    EXPECT_EQ(StrToFloat("12.5", kFullStop), 12.5L);
+    EXPECT_EQ(StrToFloat("12.5", kFullStop), float80(12.5));
     EXPECT_THROW(StrToFloat("12,5", kFullStop), EConvertError);
 }
 
@@ -83,7 +90,7 @@ TEST(StrToFloat, SeparatorOfMoreThanOneByte) {
     EXPECT_EQ(StrToFloat("12\xD9\xAB"
                          "5",
                          momayyez),
-              12.5L);
+              float80(12.5));
     EXPECT_THROW(StrToFloat("12\xD9"
                             "5",
                             momayyez),
@@ -122,13 +129,13 @@ TEST(StrToFloat, TooManyIntegerDigitsOverflow) {
 TEST(StrToFloat, FractionDigitsCountTowardOverflowToo) {
     // The fraction's digits are accumulated with the integer part.
     EXPECT_THROW(StrToFloat("1," + std::string(4940, '0'), kComma), EConvertError);
-    const long double tiny = StrToFloat("0," + std::string(4900, '0') + "1", kComma);
-    EXPECT_GT(tiny, 0.0L);
-    EXPECT_LT(tiny, 1e-4900L);
+    const Float80 tiny = StrToFloat("0," + std::string(4900, '0') + "1", kComma);
+    EXPECT_GT(tiny, Float80());
+    EXPECT_LT(tiny, float80(false, 0x0069, 0xBBB4DF56BAF62972));  // 1e-4900
 }
 
 TEST(StrToFloat, MoreThanFiveThousandFractionDigitsReadAsZero) {
-    EXPECT_EQ(StrToFloat("0," + std::string(5200, '0') + "5", kComma), 0.0L);
+    EXPECT_EQ(StrToFloat("0," + std::string(5200, '0') + "5", kComma).parts(), Float80Parts{});
 }
 
 TEST(StrToFloat, HandlesVeryLongTexts) {
@@ -138,7 +145,7 @@ TEST(StrToFloat, HandlesVeryLongTexts) {
     EXPECT_THROW(StrToFloat(paste, kComma), EConvertError);
     std::string fraction = "0,";
     fraction += std::string(100'000, '0');
-    EXPECT_EQ(StrToFloat(fraction, kComma), 0.0L);
+    EXPECT_EQ(StrToFloat(fraction, kComma).parts(), Float80Parts{});
     std::string longInvalid(5'000'000, ' ');
     longInvalid += 'x';
     try {

@@ -59,7 +59,8 @@ std::string describe(const ExactDigits& exact) {
 }
 
 std::string formatted(float value, int precision, const calc::DecimalSeparator& separator) {
-    return calc::FloatToStrF(value, calc::ffGeneral, precision, kUnusedDigits, separator);
+    return calc::FloatToStrF(calc::Float80::fromFloat(value), calc::ffGeneral, precision,
+                             kUnusedDigits, separator);
 }
 
 }  // namespace
