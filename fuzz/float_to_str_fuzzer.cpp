@@ -181,8 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::uint8_t, 1 + 4 + kExtendedBytes> input{};
     std::memcpy(input.data(), data, std::min(size, input.size()));
     const int precision = static_cast<std::int8_t>(input[0]);
+    // Both values little-endian, so that a corpus means the same everywhere.
     std::uint32_t singleBits = 0;
-    std::memcpy(&singleBits, input.data() + 1, sizeof singleBits);
+    for (std::size_t i = 0; i < sizeof singleBits; ++i) {
+        singleBits |= std::uint32_t{input[1 + i]} << (8 * i);
+    }
     std::array<std::uint8_t, kExtendedBytes> extendedBytes{};
     std::memcpy(extendedBytes.data(), input.data() + 5, kExtendedBytes);
 
