@@ -12,6 +12,9 @@ packages=(
   fonts-liberation2
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # the calculators' tests on arm64, armhf and s390x: cross compilers, the
+  # GoogleTest source to build for them, qemu to run them
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user-static
   # fuzzing (libFuzzer, sanitizers)
   clang libclang-rt-14-dev
   # a real window on a machine without a display, and screenshots

@@ -18,7 +18,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEMLIX_SANITIZE=ON \
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L "calc|cli"
 
-# Further checks, each in its own script, in name order: fuzzing, packaging.
+# Further checks, each in its own script, in name order: fuzzing, packaging,
+# the calculators' tests on other processors.
 for step in scripts/test.d/*.sh; do
   [ -e "$step" ] || continue
   echo "== ${step}"
