@@ -14,6 +14,9 @@ option(ZEMLIX_PORTABLE_EXTENDED
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles([[
 #include <limits>
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "the x87 unit is on x86 only"
+#endif
 static_assert(std::numeric_limits<long double>::digits == 64);
 int main() { return 0; }
 ]] ZEMLIX_LONG_DOUBLE_IS_X87)

@@ -8,16 +8,17 @@
 // the calculators and their tests are the same source for either.
 #pragma once
 
-#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && !defined(ZEMLIX_PORTABLE_EXTENDED)
+// Another processor with a 64-bit long double significand (m68k) has its own
+// extended format and rules, so only x86 counts as the unit.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__LDBL_MANT_DIG__) && \
+    __LDBL_MANT_DIG__ == 64 && !defined(ZEMLIX_PORTABLE_EXTENDED)
 #include "x87_float80.h"
 namespace zemlix::calc {
 using Float80 = X87Float80;
-inline constexpr bool kFloat80IsHardware = true;
 }  // namespace zemlix::calc
 #else
 #include "soft_float80.h"
 namespace zemlix::calc {
 using Float80 = SoftFloat80;
-inline constexpr bool kFloat80IsHardware = false;
 }  // namespace zemlix::calc
 #endif

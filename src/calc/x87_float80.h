@@ -55,9 +55,11 @@ public:
                 static_cast<std::uint16_t>(signAndExponent & kFloat80SpecialExponent), significand};
     }
 
-    // The hardware path's own way in, for checks on x86 against what the
-    // compiler and the C library make of a long double.
+    // The hardware path's own way in and out, for checks on x86 against what
+    // the compiler, the C library and the unit's instructions make of a long
+    // double.
     static constexpr X87Float80 fromLongDouble(long double value) { return X87Float80(value); }
+    constexpr long double longDouble() const { return value_; }
 
     static X87Float80 fromFloat(float value) { return X87Float80(value); }
     static X87Float80 fromDouble(double value) { return X87Float80(value); }
