@@ -15,7 +15,7 @@
 
 #include "soft_float80.h"
 #if LDBL_MANT_DIG == 64
-#include "x87_encoding.h"
+#include "x87_float80.h"
 #endif
 
 namespace {
@@ -58,8 +58,8 @@ const Operands<T>& operands() {
                 v.b.push_back(b);
             } else {
 #if LDBL_MANT_DIG == 64
-                v.a.push_back(zemlix::checks::x87Value(a.parts()));
-                v.b.push_back(zemlix::checks::x87Value(b.parts()));
+                v.a.push_back(zemlix::calc::X87Float80::fromParts(a.parts()).longDouble());
+                v.b.push_back(zemlix::calc::X87Float80::fromParts(b.parts()).longDouble());
 #endif
             }
             v.floats.push_back(a.toFloat());

@@ -3,70 +3,10 @@
 
 #include "float80_differential.h"
 
-#include <cmath>
-
 #include "soft_float80.h"
-#include "x87_encoding.h"
+#include "x87_float80.h"
 
 namespace zemlix::checks {
-
-using calc::Float80Parts;
-
-namespace {
-
-// The x87 unit behind the extended-value interface: its own instructions,
-// whatever the C library does around them.
-struct UnitFloat80 {
-    long double value;
-
-    static UnitFloat80 fromParts(Float80Parts parts) { return {x87Value(parts)}; }
-    Float80Parts parts() const { return x87Parts(value); }
-    static UnitFloat80 fromFloat(float single) { return {single}; }
-    static UnitFloat80 fromDouble(double wide) { return {wide}; }
-    static UnitFloat80 fromInt64(std::int64_t integer) {
-        return {static_cast<long double>(integer)};
-    }
-    static UnitFloat80 fromUint64(std::uint64_t integer) {
-        return {static_cast<long double>(integer)};
-    }
-    float toFloat() const { return static_cast<float>(value); }
-    double toDouble() const { return static_cast<double>(value); }
-    std::uint64_t wholeToUint64() const { return static_cast<std::uint64_t>(value); }
-};
-
-UnitFloat80 operator+(UnitFloat80 a, UnitFloat80 b) { return {a.value + b.value}; }
-UnitFloat80 operator-(UnitFloat80 a, UnitFloat80 b) { return {a.value - b.value}; }
-UnitFloat80 operator*(UnitFloat80 a, UnitFloat80 b) { return {a.value * b.value}; }
-UnitFloat80 operator/(UnitFloat80 a, UnitFloat80 b) { return {a.value / b.value}; }
-UnitFloat80 operator-(UnitFloat80 a) { return {-a.value}; }
-UnitFloat80 abs(UnitFloat80 a) { return {std::fabs(a.value)}; }
-
-UnitFloat80 squareRoot(UnitFloat80 a) {
-    long double root;
-    __asm__("fsqrt" : "=t"(root) : "0"(a.value));
-    return {root};
-}
-
-UnitFloat80 scaleByPowerOfTwo(UnitFloat80 a, int power) {
-    const long double exponent = power;
-    long double scaled;
-    __asm__("fscale" : "=t"(scaled) : "0"(a.value), "u"(exponent));
-    return {scaled};
-}
-
-bool operator==(UnitFloat80 a, UnitFloat80 b) { return a.value == b.value; }
-bool operator!=(UnitFloat80 a, UnitFloat80 b) { return a.value != b.value; }
-bool operator<(UnitFloat80 a, UnitFloat80 b) { return a.value < b.value; }
-bool operator<=(UnitFloat80 a, UnitFloat80 b) { return a.value <= b.value; }
-bool operator>(UnitFloat80 a, UnitFloat80 b) { return a.value > b.value; }
-bool operator>=(UnitFloat80 a, UnitFloat80 b) { return a.value >= b.value; }
-bool isNan(UnitFloat80 a) { return std::isnan(a.value); }
-bool isInf(UnitFloat80 a) { return std::isinf(a.value); }
-bool isFinite(UnitFloat80 a) { return std::isfinite(a.value); }
-bool isZero(UnitFloat80 a) { return a.value == 0; }
-bool signBit(UnitFloat80 a) { return std::signbit(a.value); }
-
-}  // namespace
 
 void DifferentialTally::merge(const DifferentialTally& other) {
     for (std::size_t i = 0; i < kFloat80OperationCount; ++i) {
@@ -95,7 +35,7 @@ void runFloat80Differential(std::uint64_t seed, std::uint64_t rounds, Differenti
     for (std::uint64_t r = 0; r < rounds; ++r) {
         const Float80Round round = nextRound(generator);
         const Float80Results portable = resultsOf<calc::SoftFloat80>(round);
-        const Float80Results unit = resultsOf<UnitFloat80>(round);
+        const Float80Results unit = resultsOf<calc::X87Float80>(round);
         for (std::size_t i = 0; i < kFloat80OperationCount; ++i) {
             ++tally.operations[i];
             if (portable[i] == unit[i]) [[likely]] {
@@ -116,7 +56,7 @@ Float80Digests hardwareDigests(std::uint64_t seed, std::uint64_t rounds) {
     Float80OperandGenerator generator(seed);
     Float80DigestBuilder builder;
     for (std::uint64_t i = 0; i < rounds; ++i)
-        builder.add(resultsOf<UnitFloat80>(nextRound(generator)));
+        builder.add(resultsOf<calc::X87Float80>(nextRound(generator)));
     return builder.digests();
 }
 

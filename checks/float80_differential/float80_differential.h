@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Differential check of the portable extended type against the x87 unit:
-// every operation and conversion on generated operands, the full encoding of
-// each result compared, NaNs included. Built only where long double is the
-// x87 80-bit type.
+// Differential check of the portable extended type against the x87 unit, as
+// the program's own hardware path (X87Float80) drives it: every operation and
+// conversion on generated operands, the full encoding of each result
+// compared, NaNs included. Both paths that ship are held to the same bits.
+// Built only where long double is the x87 80-bit type.
 #pragma once
 
 #include <array>
