@@ -49,15 +49,10 @@ QString doubleSizePath(const QString& path) {
 
 }  // namespace
 
-QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(loadImage(path)); }
-
 QPixmap loadPicture(const QString& path, qreal devicePixelRatio) {
-    if (devicePixelRatio <= 1.0) {
-        return loadPicture(path);
-    }
-    QImage image = loadImage(doubleSizePath(path));
+    QImage image = devicePixelRatio > 1.0 ? loadImage(doubleSizePath(path)) : QImage();
     if (image.isNull()) {
-        return loadPicture(path);
+        return QPixmap::fromImage(loadImage(path));
     }
     if (devicePixelRatio != kDoubleDensity) {
         const qreal factor = devicePixelRatio / kDoubleDensity;
