@@ -4,12 +4,15 @@
 # Installs what is missing, builds Zemlix and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 
 # The programs and every test, then the calculators once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# AddressSanitizer and UndefinedBehaviorSanitizer. The options are named
+# because scripts/run.sh configures the same build folder without tests,
+# benchmarks and tools.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZEMLIX_BUILD_TESTS=ON -DZEMLIX_BUILD_BENCHMARKS=ON -DZEMLIX_BUILD_TOOLS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
