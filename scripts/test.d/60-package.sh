@@ -7,7 +7,8 @@
 #     there, and the installed programs run;
 #  2. the manual pages render without a groff warning, the changelog is
 #     for this version, and the desktop entry and the AppStream metainfo
-#     pass their validators, AppStream's pedantic notes included;
+#     pass their validators, AppStream's pedantic notes included, and the
+#     metainfo names the sources' license;
 #  3. `cpack -G DEB` builds the package for this machine's architecture,
 #     whose file list matches, whose computed Depends names the Qt libraries
 #     and on which lintian finds no error and no warning;
@@ -151,6 +152,15 @@ if [ "$gui" = yes ]; then
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch the desktop entry"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks release $version"
+  # Software centres show the program's license from the metainfo; it must
+  # be the one the sources state in their SPDX lines, and they must agree.
+  source_licenses=$(grep -rhoE 'SPDX-License-Identifier: [A-Za-z0-9.+-]+' src | sed 's/.*: //' | sort -u)
+  [ "$(wc -l <<<"$source_licenses")" -eq 1 ] \
+    || fail "the sources state more than one license: $(tr "\n" " " <<<"$source_licenses")"
+  project_license=$(sed -n 's|^ *<project_license>\(.*\)</project_license>$|\1|p' "$metainfo")
+  [ -n "$project_license" ] || fail "metainfo names no project license"
+  [ "$project_license" = "$source_licenses" ] \
+    || fail "metainfo names license $project_license, the sources $source_licenses"
 fi
 
 # 3. The Debian package.
