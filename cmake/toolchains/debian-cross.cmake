@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Zemlix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the three toolchain files here share: Debian 12's cross compiler for
+# What the toolchain files here share: Debian 12's cross compiler for
 # ZEMLIX_CROSS_TRIPLET, the target's own headers and libraries under
 # /usr/<triplet>, and qemu's user-mode emulator, through which CTest and
 # gtest_discover_tests run the test programs. The programs stay dynamically
