@@ -15,6 +15,7 @@
 // operands, a normal result) stays inline; everything else goes out of line.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -302,7 +303,13 @@ constexpr SoftFloat80 abs(SoftFloat80 a) {
 
 SoftFloat80 squareRoot(SoftFloat80 a);
 
+// Every finite value scaled by 2^16 or more overflows and by 2^-16 or less
+// underflows to zero, so a larger power gives the same result clamped there,
+// and the exponent sums below stay far from int's limits.
+inline constexpr int kScalePowerLimit = 1 << 16;
+
 inline SoftFloat80 scaleByPowerOfTwo(SoftFloat80 a, int n) {
+    n = std::clamp(n, -kScalePowerLimit, kScalePowerLimit);
     const Float80Parts x = a.parts();
     if (soft_float80_detail::isNormal(x)) [[likely]] {
         return soft_float80_detail::roundAndPack(x.negative, x.exponent + n, x.significand, 0);

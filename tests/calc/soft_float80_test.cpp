@@ -11,15 +11,11 @@
 
 #include <bit>
 #include <cstdint>
-#include <ostream>
+#include <limits>
+
+#include "float80_test_support.h"
 
 namespace zemlix::calc {
-
-// Lets GoogleTest print an encoding when a comparison fails.
-void PrintTo(const Float80Parts& parts, std::ostream* out) {
-    *out << (parts.negative ? '-' : '+') << std::hex << std::uppercase << " 0x" << parts.exponent
-         << " 0x" << parts.significand << std::dec;
-}
 
 namespace {
 
@@ -427,6 +423,27 @@ constexpr ScaleCase kScaleCases[] = {
      {false, 0x0000, 0x8000000000000000},
      0,
      {false, 0x0001, 0x8000000000000000}},
+    // The largest powers an int holds: no overflow of the exponent sum.
+    {"smallest denormal by the largest power overflows",
+     {false, 0x0000, 0x0000000000000001},
+     std::numeric_limits<int>::max(),
+     {false, 0x7FFF, 0x8000000000000000}},
+    {"negative largest by the largest power overflows",
+     {true, 0x7FFE, 0xFFFFFFFFFFFFFFFF},
+     std::numeric_limits<int>::max(),
+     {true, 0x7FFF, 0x8000000000000000}},
+    {"largest by the smallest power is +0",
+     {false, 0x7FFE, 0xFFFFFFFFFFFFFFFF},
+     std::numeric_limits<int>::min(),
+     {false, 0x0000, 0x0000000000000000}},
+    {"smallest denormal by the smallest power is -0 when negative",
+     {true, 0x0000, 0x0000000000000001},
+     std::numeric_limits<int>::min(),
+     {true, 0x0000, 0x0000000000000000}},
+    {"infinity by the smallest power stays infinite",
+     {false, 0x7FFF, 0x8000000000000000},
+     std::numeric_limits<int>::min(),
+     {false, 0x7FFF, 0x8000000000000000}},
 };
 
 TEST(SoftFloat80Test, ScaleByPowerOfTwoRoundsOnce) {
