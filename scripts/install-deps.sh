@@ -17,7 +17,7 @@ Usage: install-deps.sh [run|test] [--list-missing]
 EOF
 }
 
-purpose=test
+purpose="test"
 list_only=no
 for argument in "$@"; do
   case "$argument" in
