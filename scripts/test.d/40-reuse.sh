@@ -32,7 +32,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/copy"
 source_files | xargs -0 --no-run-if-empty cp -P --parents -t "$work/copy"
 # The copy has no .git, on purpose; reuse's warning about that is noise.
+# Findings name files by their place in the source, not in the copy.
 status=0
-reuse --root "$work/copy" lint 2>"$work/stderr" || status=$?
+reuse --root "$work/copy" lint 2>"$work/stderr" | sed "s|$work/copy/||" || status=$?
 grep -v 'could not find supported VCS' "$work/stderr" >&2 || true
 exit "$status"
