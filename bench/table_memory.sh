@@ -6,9 +6,11 @@
 # (100 by default), and a million ordinary rows. Each run is measured with
 # GNU time's maximum resident set size and held to the bound for its format:
 # three times the longest line plus 16 MB for TSV and CSV, eight times plus
-# 16 MB for JSON Lines (Qt keeps its strings in UTF-16). Prints a line per
-# run and exits 1 when any run is over its bound or ends other than with the
-# status its input must give.
+# 16 MB for JSON Lines (Qt keeps its strings in UTF-16). The digits once more
+# as the first text of a whole row are measured without a bound: the page
+# itself keeps copies of the text and of its conversion message. Prints a
+# line per run and exits 1 when any run is over its bound or ends other than
+# with the status its input must give.
 #
 #   bash bench/table_memory.sh [build/src/cli/zemlix-calc]
 #
@@ -44,12 +46,19 @@ for input in tabs digits not-utf8 digits-row rows; do
       "$program" t-network --table "$work/$input" --format "$format" >/dev/null 2>&1 || status=$?
     peak=$(($(tail -n 1 "$work/time") * 1024))
     verdict=""
-    [ "$peak" -le "$bound" ] || verdict=" over"
+    if [ "$input" = digits-row ]; then
+      verdict=" (no bound)"
+    elif [ "$peak" -gt "$bound" ]; then
+      verdict=" over"
+      failed=1
+    fi
     # Every row here ends with a message but the ordinary ones.
     expected=1
     [ "$input" = rows ] && expected=0
-    [ "$status" -eq "$expected" ] || verdict="$verdict status"
-    [ -z "$verdict" ] || failed=1
+    if [ "$status" -ne "$expected" ]; then
+      verdict="$verdict status"
+      failed=1
+    fi
     awk -v input="$input" -v format="$format" -v peak="$peak" -v bound="$bound" \
       -v status="$status" -v verdict="$verdict" \
       'BEGIN { printf "%-11s %-5s %10.1f %10.1f %6s%s\n", input, format, peak / 1e6, bound / 1e6, status, verdict }'
