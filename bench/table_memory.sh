@@ -36,7 +36,12 @@ awk 'BEGIN { for (i = 0; i < 1000000; ++i)
 failed=0
 printf '%-11s %-5s %10s %10s %6s\n' input format 'peak, MB' 'bound, MB' status
 for input in tabs digits not-utf8 digits-row rows; do
-  longest=$(LC_ALL=C awk '{ if (length($0) > n) n = length($0) } END { print n + 1 }' "$work/$input")
+  # The huge inputs are one line each; awk is slow on a line of 100 MB.
+  if [ "$input" = rows ]; then
+    longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 1 }' "$work/$input")
+  else
+    longest=$(stat -c %s "$work/$input")
+  fi
   for format in tsv csv json; do
     factor=3
     [ "$format" = json ] && factor=8
