@@ -10,9 +10,6 @@ namespace zemlix::cli {
 
 namespace {
 
-// Large enough that one write carries hundreds of rows.
-constexpr std::size_t kWriteChunk = 64 * 1024;
-
 void requireWritten(const std::ostream& out) {
     if (!out) {
         throw OutputError("cannot write the table");
@@ -41,11 +38,7 @@ void TableWriter::flush() {
     requireWritten(out_);
 }
 
-void TableWriter::write(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() <= kWriteChunk) {
-        buffer_ += bytes;
-        return;
-    }
+void TableWriter::writeBeyondChunk(std::string_view bytes) {
     send(buffer_);
     buffer_.clear();
     if (bytes.size() < kWriteChunk) {

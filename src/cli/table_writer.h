@@ -52,11 +52,23 @@ protected:
     TableWriter(const PageCommand& command, std::ostream& out) : command_(command), out_(out) {}
 
     // Adds bytes to the table.
-    void write(std::string_view bytes);
+    void write(std::string_view bytes) {
+        if (buffer_.size() + bytes.size() <= kWriteChunk) {
+            buffer_ += bytes;
+        } else {
+            writeBeyondChunk(bytes);
+        }
+    }
 
     const PageCommand& command_;
 
 private:
+    // Large enough that one write carries hundreds of rows.
+    static constexpr std::size_t kWriteChunk = 64 * 1024;
+
+    // Writes the buffer out, then keeps `bytes` in it, or writes them out
+    // too when they fill a chunk on their own.
+    void writeBeyondChunk(std::string_view bytes);
     // Hands bytes to the output stream; throws OutputError when it fails.
     void send(std::string_view bytes);
 
