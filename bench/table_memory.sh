@@ -19,6 +19,7 @@ set -euo pipefail
 program=${1:-build/src/cli/zemlix-calc}
 megabytes=${MB:-100}
 [ -x "$program" ] || { echo "no program at $program (give its path)" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
