@@ -3,6 +3,8 @@
 
 #include "command_line_calculator.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 #include <variant>
 
@@ -18,6 +20,7 @@ namespace {
 constexpr std::string_view kUsageHead =
     "Usage: zemlix-calc PAGE TEXT...\n"
     "       zemlix-calc PAGE --table [FILE] [--format tsv|csv|json]\n"
+    "       zemlix-calc -h|--help|--version\n"
     "Runs one calculator page once on the texts given, each exactly as typed into its edit.\n"
     "\n"
     "Pages and their texts:\n";
@@ -58,17 +61,42 @@ void printUsage(std::ostream& stream) {
     stream << kUsageTail;
 }
 
+// One line that names the problem and one that points to the help, as
+// other command-line tools do.
 int usageError(std::string_view problem, std::ostream& err) {
-    err << "zemlix-calc: " << problem << '\n';
-    printUsage(err);
+    err << "zemlix-calc: " << problem << "\nTry 'zemlix-calc --help'.\n";
     return kUsageError;
+}
+
+bool isHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+
+// What is wrong with the number of texts of a one-shot run. Table options
+// among them were meant for a table, and a text that starts with "--" (no
+// number does) was meant as an option.
+std::string wrongTextCount(const PageCommand& command, std::span<const std::string_view> texts) {
+    const auto has = [texts](auto matches) {
+        return std::any_of(texts.begin(), texts.end(), matches);
+    };
+    if (has([](std::string_view text) { return text == "--table"; })) {
+        return "--table goes right after the page's name";
+    }
+    if (has([](std::string_view text) {
+            return text == "--format" || text.starts_with("--format=");
+        })) {
+        return "--format goes with --table";
+    }
+    const auto option = std::find_if(texts.begin(), texts.end(),
+                                     [](std::string_view text) { return text.starts_with("--"); });
+    if (option != texts.end()) {
+        return "unknown option '" + std::string(*option) + "'";
+    }
+    return "page " + std::string(command.name) + " takes " + std::string(command.usage);
 }
 
 int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
             const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err) {
     if (texts.size() < command.requiredTexts || texts.size() > command.mostTexts()) {
-        return usageError(
-            "page " + std::string(command.name) + " takes " + std::string(command.usage), err);
+        return usageError(wrongTextCount(command, texts), err);
     }
     PageRunner runner(command, separator);
     const PageRun& run = runner.run(texts);
@@ -79,26 +107,29 @@ int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
     return run.status();
 }
 
-}  // namespace
-
-int runCommandLine(std::span<const std::string_view> arguments,
-                   const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err,
-                   const ReadBytes& standardInput) {
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-        printUsage(out);
-        return kCompleted;
-    }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        out << "zemlix-calc " << ZEMLIX_VERSION << '\n';
-        return kCompleted;
-    }
+int runArguments(std::span<const std::string_view> arguments,
+                 const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err,
+                 const ReadBytes& standardInput) {
     if (arguments.empty()) {
-        printUsage(err);
-        return kUsageError;
+        return usageError("no page given", err);
     }
-    const PageCommand* command = findPageCommand(arguments[0]);
+    const std::string_view first = arguments[0];
+    if (isHelp(first) || first == "--version") {
+        if (arguments.size() > 1) {
+            return usageError(std::string(first) + " takes no arguments", err);
+        }
+        if (isHelp(first)) {
+            printUsage(out);
+        } else {
+            out << "zemlix-calc " << ZEMLIX_VERSION << '\n';
+        }
+        return kCompleted;
+    }
+    const PageCommand* command = findPageCommand(first);
     if (command == nullptr) {
-        return usageError("unknown page '" + std::string(arguments[0]) + "'", err);
+        return usageError((first.starts_with('-') ? "unknown option '" : "unknown page '") +
+                              std::string(first) + "'",
+                          err);
     }
     const auto rest = arguments.subspan(1);
     if (!asksForTable(rest)) {
@@ -109,6 +140,19 @@ int runCommandLine(std::span<const std::string_view> arguments,
         return usageError(*problem, err);
     }
     return runTable(*command, std::get<TableOptions>(options), separator, standardInput, out, err);
+}
+
+}  // namespace
+
+int runCommandLine(std::span<const std::string_view> arguments,
+                   const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err,
+                   const ReadBytes& standardInput) {
+    try {
+        return runArguments(arguments, separator, out, err, standardInput);
+    } catch (const std::bad_alloc&) {
+        err << "zemlix-calc: out of memory\n";
+        return kUsageError;
+    }
 }
 
 }  // namespace zemlix::cli

@@ -20,7 +20,9 @@ namespace zemlix::cli {
 // `arguments` excludes the program's name. The results heading and the
 // non-empty result lines go to `out`, the text of every box the calculation
 // shows to `err`, one per line. A table run reads its rows from the file it
-// names or from `standardInput`, and writes the table to `out`.
+// names or from `standardInput`, and writes the table to `out`. A usage
+// error is one line on `err`, and so is running out of memory; both give
+// kUsageError.
 int runCommandLine(std::span<const std::string_view> arguments,
                    const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err,
                    const ReadBytes& standardInput = cli::standardInput());

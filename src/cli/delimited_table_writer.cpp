@@ -3,6 +3,10 @@
 
 #include "delimited_table_writer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace zemlix::cli {
 
 namespace {
@@ -31,7 +35,8 @@ void DelimitedTableWriter::begin() {
     endLine();
 }
 
-void DelimitedTableWriter::writeRow(std::span<const std::string_view> texts, const PageRun& run) {
+void DelimitedTableWriter::writeRow(std::string_view, std::span<const std::string_view> texts,
+                                    const PageRun& run) {
     std::size_t column = 0;
     for (std::size_t i = 0; i < inputCount_; ++i) {
         field(column++, i < texts.size() ? texts[i] : std::string_view());
@@ -39,38 +44,66 @@ void DelimitedTableWriter::writeRow(std::span<const std::string_view> texts, con
     for (std::size_t i = 0; i < resultCount_; ++i) {
         field(column++, run.resultNumber(i));
     }
-    messages_.clear();
-    for (std::size_t i = 0; i < run.messages().size(); ++i) {
+    // The messages joined into one field, written piece by piece: a message
+    // may quote a text of any length.
+    const std::vector<std::string>& messages = run.messages();
+    const bool quoted = std::any_of(messages.begin(), messages.end(),
+                                    [this](const auto& message) { return needsQuotes(message); });
+    startField(column, quoted);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0) {
-            messages_ += kMessageJoint;
+            fieldText(kMessageJoint, quoted);
         }
-        messages_ += run.messages()[i];
+        fieldText(messages[i], quoted);
     }
-    field(column, messages_);
+    endField(quoted);
     endLine();
-    rowEnded();
+}
+
+bool DelimitedTableWriter::needsQuotes(std::string_view text) const {
+    return dialect_.quotesFields && (text.find_first_of("\"\r\n") != text.npos ||
+                                     text.find(dialect_.separator) != text.npos);
 }
 
 void DelimitedTableWriter::field(std::size_t column, std::string_view text) {
-    if (column > 0) {
-        buffer_ += dialect_.separator;
-    }
-    const bool quoted = dialect_.quotesFields && (text.find_first_of("\"\r\n") != text.npos ||
-                                                  text.find(dialect_.separator) != text.npos);
-    if (!quoted) {
-        buffer_ += text;
-        return;
-    }
-    buffer_ += '"';
-    for (const char c : text) {
-        if (c == '"') {
-            buffer_ += '"';
-        }
-        buffer_ += c;
-    }
-    buffer_ += '"';
+    const bool quoted = needsQuotes(text);
+    startField(column, quoted);
+    fieldText(text, quoted);
+    endField(quoted);
 }
 
-void DelimitedTableWriter::endLine() { buffer_ += dialect_.lineEnd; }
+void DelimitedTableWriter::startField(std::size_t column, bool quoted) {
+    if (column > 0) {
+        write(std::string_view(&dialect_.separator, 1));
+    }
+    if (quoted) {
+        write("\"");
+    }
+}
+
+void DelimitedTableWriter::fieldText(std::string_view text, bool quoted) {
+    if (!quoted) {
+        write(text);
+        return;
+    }
+    // Every quote doubled.
+    while (true) {
+        const std::size_t quote = text.find('"');
+        write(text.substr(0, quote));
+        if (quote == text.npos) {
+            return;
+        }
+        write("\"\"");
+        text.remove_prefix(quote + 1);
+    }
+}
+
+void DelimitedTableWriter::endField(bool quoted) {
+    if (quoted) {
+        write("\"");
+    }
+}
+
+void DelimitedTableWriter::endLine() { write(dialect_.lineEnd); }
 
 }  // namespace zemlix::cli

@@ -27,17 +27,23 @@ public:
     DelimitedTableWriter(const Dialect& dialect, const PageCommand& command, std::ostream& out);
 
     void begin() override;
-    void writeRow(std::span<const std::string_view> texts, const PageRun& run) override;
+    void writeRow(std::string_view line, std::span<const std::string_view> texts,
+                  const PageRun& run) override;
 
 private:
-    // Appends a field, after a separator unless it is the line's first.
+    // Whether a field that holds `text` goes in quotes.
+    bool needsQuotes(std::string_view text) const;
+    // Writes a field, after a separator unless it is the line's first.
     void field(std::size_t column, std::string_view text);
+    // A field in parts: its start, its text in one or more pieces, its end.
+    void startField(std::size_t column, bool quoted);
+    void fieldText(std::string_view text, bool quoted);
+    void endField(bool quoted);
     void endLine();
 
     Dialect dialect_;
     std::size_t inputCount_;
     std::size_t resultCount_;
-    std::string messages_;  // the message field being joined, kept for its capacity
 };
 
 }  // namespace zemlix::cli

@@ -3,46 +3,45 @@
 
 #include "json_lines_writer.h"
 
-#include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
+#include <string>
+
+#include "json_string.h"
+#include "row_reader.h"
 
 namespace zemlix::cli {
 
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The keys in the order of a compact QJsonDocument, which sorts them; the
+// line is written as it goes, so a row of any size needs no memory of its
+// own.
+void JsonLinesWriter::writeRow(std::string_view line, std::span<const std::string_view>,
+                               const PageRun& run) {
+    write(R"({"labels":[)");
+    bool first = true;
+    run.forEachShownLabel([&](std::string_view label) { element(label, first); });
+    write(R"(],"messages":[)");
+    first = true;
+    for (const std::string& message : run.messages()) {
+        element(message, first);
+    }
+    write(R"(],"results":[)");
+    first = true;
+    for (std::size_t i = 0; i < run.resultLineCount(); ++i) {
+        element(run.resultNumber(i), first);
+    }
+    write(R"(],"status":)");
+    write(std::to_string(static_cast<int>(run.status())));
+    write(R"(,"texts":[)");
+    first = true;
+    forEachText(line, [&](std::string_view text) { element(text, first); });
+    write("]}\n");
 }
 
-}  // namespace
-
-void JsonLinesWriter::writeRow(std::span<const std::string_view> texts, const PageRun& run) {
-    QJsonArray inputs;
-    for (const std::string_view text : texts) {
-        inputs.append(fromUtf8(text));
+void JsonLinesWriter::element(std::string_view text, bool& first) {
+    if (!first) {
+        write(",");
     }
-    QJsonArray labels;
-    run.forEachShownLabel([&labels](std::string_view label) { labels.append(fromUtf8(label)); });
-    QJsonArray messages;
-    for (const std::string& message : run.messages()) {
-        messages.append(fromUtf8(message));
-    }
-    QJsonArray results;
-    for (std::size_t i = 0; i < run.resultLineCount(); ++i) {
-        results.append(fromUtf8(run.resultNumber(i)));
-    }
-    const QJsonObject row{{QStringLiteral("texts"), inputs},
-                          {QStringLiteral("labels"), labels},
-                          {QStringLiteral("messages"), messages},
-                          {QStringLiteral("status"), static_cast<int>(run.status())},
-                          {QStringLiteral("results"), results}};
-    const QByteArray line = QJsonDocument(row).toJson(QJsonDocument::Compact);
-    buffer_.append(line.constData(), static_cast<std::size_t>(line.size()));
-    buffer_ += '\n';
-    rowEnded();
+    first = false;
+    writeJsonString(text, [this](std::string_view piece) { write(piece); });
 }
 
 }  // namespace zemlix::cli

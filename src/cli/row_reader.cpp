@@ -69,16 +69,16 @@ bool RowReader::readMore() {
     return count > 0;
 }
 
-void splitRow(std::string_view row, std::vector<std::string_view>& texts) {
+std::size_t splitRow(std::string_view row, std::vector<std::string_view>& texts, std::size_t kept) {
     texts.clear();
-    while (true) {
-        const std::size_t tab = row.find('\t');
-        texts.push_back(row.substr(0, tab));
-        if (tab == std::string_view::npos) {
-            return;
+    std::size_t count = 0;
+    forEachText(row, [&](std::string_view text) {
+        if (texts.size() < kept) {
+            texts.push_back(text);
         }
-        row.remove_prefix(tab + 1);
-    }
+        ++count;
+    });
+    return count;
 }
 
 }  // namespace zemlix::cli

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -45,8 +46,24 @@ private:
     bool ended_ = false;
 };
 
-// Splits a row into its texts at every tab. A row without a tab is one
-// text. `texts` is cleared first and keeps its capacity.
-void splitRow(std::string_view row, std::vector<std::string_view>& texts);
+// Splits a row into its texts at every tab and returns how many there are.
+// A row without a tab is one text. `texts` is cleared first, keeps its
+// capacity, and gets the first `kept` texts: the ones past them are only
+// counted, so that a row of millions of tabs costs no memory of its own.
+std::size_t splitRow(std::string_view row, std::vector<std::string_view>& texts,
+                     std::size_t kept = std::numeric_limits<std::size_t>::max());
+
+// Calls `visit` with every text of the row in order, as splitRow finds them.
+template <typename Visit>
+void forEachText(std::string_view row, Visit visit) {
+    while (true) {
+        const std::size_t tab = row.find('\t');
+        visit(row.substr(0, tab));
+        if (tab == std::string_view::npos) {
+            return;
+        }
+        row.remove_prefix(tab + 1);
+    }
+}
 
 }  // namespace zemlix::cli

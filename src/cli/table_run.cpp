@@ -3,6 +3,7 @@
 
 #include "table_run.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,12 @@ bool runRows(const PageCommand& command, const calc::DecimalSeparator& separator
     std::vector<std::string_view> texts;
     bool allCompleted = true;
     while (const std::optional<std::string_view> row = reader.next()) {
-        splitRow(*row, texts);
-        const PageRun& run = texts.size() > command.mostTexts()
-                                 ? runner.refuse(tooManyTexts(command, texts.size()))
+        const std::size_t count = splitRow(*row, texts, command.mostTexts());
+        const PageRun& run = count > command.mostTexts()
+                                 ? runner.refuse(tooManyTexts(command, count))
                                  : runner.run(texts);
         allCompleted = allCompleted && run.status() == kCompleted;
-        writer.writeRow(texts, run);
+        writer.writeRow(*row, texts, run);
     }
     return allCompleted;
 }
@@ -52,7 +53,15 @@ int runTable(const PageCommand& command, const TableOptions& options,
             return input(buffer);
         });
         writer->begin();
-        const bool allCompleted = runRows(command, separator, reader, *writer);
+        bool allCompleted = false;
+        try {
+            allCompleted = runRows(command, separator, reader, *writer);
+        } catch (const std::bad_alloc&) {
+            // A row too large for the memory ends the run; the rows before
+            // it keep their lines.
+            writer->flush();
+            throw;
+        }
         writer->flush();
         return allCompleted ? kCompleted : kFailed;
     } catch (const InputError& error) {

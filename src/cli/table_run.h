@@ -16,7 +16,9 @@ namespace zemlix::cli {
 
 // Returns kCompleted when every row ran to its end, kFailed when any row
 // stopped with a message or an error, kUsageError when the input cannot be
-// read or the table cannot be written (the reason goes to `err`).
+// read or the table cannot be written (the reason goes to `err`). Throws
+// std::bad_alloc when a row does not fit into the memory, after writing out
+// the rows before it.
 int runTable(const PageCommand& command, const TableOptions& options,
              const calc::DecimalSeparator& separator, const ReadBytes& standardInput,
              std::ostream& out, std::ostream& err);

@@ -10,8 +10,11 @@ namespace zemlix::cli {
 
 namespace {
 
-// Large enough that one write carries hundreds of rows.
-constexpr std::size_t kWriteChunk = 64 * 1024;
+void requireWritten(const std::ostream& out) {
+    if (!out) {
+        throw OutputError("cannot write the table");
+    }
+}
 
 }  // namespace
 
@@ -29,18 +32,25 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name) {
 }
 
 void TableWriter::flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    send(buffer_);
     buffer_.clear();
     out_.flush();
-    if (!out_) {
-        throw OutputError("cannot write the table");
+    requireWritten(out_);
+}
+
+void TableWriter::writeBeyondChunk(std::string_view bytes) {
+    send(buffer_);
+    buffer_.clear();
+    if (bytes.size() < kWriteChunk) {
+        buffer_ += bytes;
+    } else {
+        send(bytes);
     }
 }
 
-void TableWriter::rowEnded() {
-    if (buffer_.size() >= kWriteChunk) {
-        flush();
-    }
+void TableWriter::send(std::string_view bytes) {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    requireWritten(out_);
 }
 
 std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,

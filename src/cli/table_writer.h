@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the rows of a table in one of its formats. Rows are gathered in a
-// buffer and handed to the output stream in large chunks.
+// buffer and handed to the output stream in large chunks; a text larger
+// than a chunk goes out as it is, never copied.
 #pragma once
 
 #include <memory>
@@ -37,8 +38,11 @@ public:
     // What comes before the first row, such as a header line.
     virtual void begin() = 0;
 
-    // One row: its input texts, all of them, and what its run showed.
-    virtual void writeRow(std::span<const std::string_view> texts, const PageRun& run) = 0;
+    // One row: the line it was read from, its first texts (those that the
+    // page takes at the most, or fewer when the line has fewer) and what its
+    // run showed.
+    virtual void writeRow(std::string_view line, std::span<const std::string_view> texts,
+                          const PageRun& run) = 0;
 
     // Hands everything written so far to the output stream and flushes it.
     // Throws OutputError when the stream cannot take it.
@@ -47,14 +51,29 @@ public:
 protected:
     TableWriter(const PageCommand& command, std::ostream& out) : command_(command), out_(out) {}
 
-    // Called at the end of each row: writes a full buffer out.
-    void rowEnded();
+    // Adds bytes to the table.
+    void write(std::string_view bytes) {
+        if (buffer_.size() + bytes.size() <= kWriteChunk) {
+            buffer_ += bytes;
+        } else {
+            writeBeyondChunk(bytes);
+        }
+    }
 
     const PageCommand& command_;
-    std::string buffer_;
 
 private:
+    // Large enough that one write carries hundreds of rows.
+    static constexpr std::size_t kWriteChunk = 64 * 1024;
+
+    // Writes the buffer out, then keeps `bytes` in it, or writes them out
+    // too when they fill a chunk on their own.
+    void writeBeyondChunk(std::string_view bytes);
+    // Hands bytes to the output stream; throws OutputError when it fails.
+    void send(std::string_view bytes);
+
     std::ostream& out_;
+    std::string buffer_;
 };
 
 std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,

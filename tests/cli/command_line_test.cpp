@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line_calculator.h"
@@ -120,31 +121,46 @@ TEST(CommandLine, UsesTheSeparatorItIsGiven) {
               "Величина емкости С1 = 113.74 пФ\n");
 }
 
-TEST(CommandLine, UsageErrors) {
-    const std::vector<std::vector<std::string_view>> wrong = {
-        {},
-        {"antenna", "1", "2", "3"},
-        {"t-network", "14", "50"},
-        {"t-network", "14", "50", "200", "1"},
-        {"input-filter", "7", "50", "12,5"},
-        {"pi-network", "7", "50"},
-        {"pi-network", "7", "50", "50", "1", "1"},
-        {"coil", "1", "2", "3", "4"},
-        {"--help", "coil"},
+TEST(CommandLine, UsageErrorsAreOneLineAndAPointerToTheHelp) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> wrong = {
+        {{}, "no page given"},
+        {{"antenna", "1", "2", "3"}, "unknown page 'antenna'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"t-network", "14", "50"}, "page t-network takes f R1 R2"},
+        {{"t-network", "14", "50", "200", "1"}, "page t-network takes f R1 R2"},
+        {{"input-filter", "7", "50", "12,5"}, "page input-filter takes f R1 R2 Q"},
+        {{"pi-network", "7", "50"}, "page pi-network takes f R1 R2 [Q]"},
+        {{"pi-network", "7", "50", "50", "1", "1"}, "page pi-network takes f R1 R2 [Q]"},
+        {{"coil", "1", "2", "3", "4"}, "page coil takes L D LEN"},
+        {{"coil", "1", "2", "3", "--verbose"}, "unknown option '--verbose'"},
+        {{"--help", "coil"}, "--help takes no arguments"},
+        {{"-h", "coil"}, "-h takes no arguments"},
+        {{"--version", "x"}, "--version takes no arguments"},
+        // Table options after the texts of a one-shot run.
+        {{"t-network", "14", "50", "200", "--format", "json"}, "--format goes with --table"},
+        {{"t-network", "14", "50", "200", "--format=csv"}, "--format goes with --table"},
+        {{"t-network", "14", "50", "200", "--table"}, "--table goes right after the page's name"},
+        {{"t-network", "14", "--format", "csv", "--table"},
+         "--table goes right after the page's name"},
     };
-    for (const auto& arguments : wrong) {
+    for (const auto& [arguments, problem] : wrong) {
         const Outcome result = run(arguments);
-        EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("Usage: zemlix-calc PAGE TEXT..."), std::string::npos);
+        EXPECT_EQ(result.status, 2) << problem;
+        EXPECT_EQ(result.out, "") << problem;
+        EXPECT_EQ(result.err, "zemlix-calc: " + problem + "\nTry 'zemlix-calc --help'.\n");
     }
 }
 
 TEST(CommandLine, HelpAndVersion) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: zemlix-calc PAGE TEXT..."), std::string::npos);
     EXPECT_NE(help.out.find("pi-network"), std::string::npos);
     EXPECT_EQ(help.err, "");
+    const Outcome shortHelp = run({"-h"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+    EXPECT_EQ(shortHelp.err, "");
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("zemlix-calc ", 0), 0U);

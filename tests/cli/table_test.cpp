@@ -10,8 +10,10 @@
 #include <QString>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line_calculator.h"
@@ -209,6 +211,76 @@ TEST(Table, BadBytesGetTheirMessageInTheirOwnRow) {
     EXPECT_EQ(result.status, 1);
 }
 
+// Rows far larger than any real one: a line of tabs keeps only the texts
+// that the page takes, yet JSON still lists every text; a huge single text
+// is echoed whole. The other rows around them are untouched.
+TEST(Table, HugeRowsKeepTheirOutput) {
+    const std::size_t tabs = 300'000;
+    const std::string digits(1'000'000, '5');
+    const std::string broken = [] {
+        std::string text;
+        for (int i = 0; i < 100'000; ++i) {
+            text += "\xff\xd0\xb6\xe2\x82";  // a bad byte, a "ж", a sequence cut short
+        }
+        return text;
+    }();
+    const std::string input = "14\t50\t200\n" + std::string(tabs, '\t') + "\n" + digits + "\n" +
+                              broken + "\n14\t50\t200\n";
+    const std::string tooMany =
+        "the row has " + std::to_string(tabs + 1) + " texts, page t-network takes 3: f R1 R2";
+    const std::string missing = "Введите недостающие величины";
+
+    const Outcome tsv = table("t-network", "tsv", input, kComma, 1 << 16);
+    EXPECT_EQ(tsv.status, 1);
+    EXPECT_EQ(tsv.out, kTNetworkHeader + "14\t50\t200\t1,14\t113,74\t\n" + "\t\t\t\t\t" + tooMany +
+                           "\n" + digits + "\t\t\t\t\t" + missing + "\n" + broken + "\t\t\t\t\t" +
+                           missing + "\n14\t50\t200\t1,14\t113,74\t\n");
+
+    const Outcome csv = table("t-network", "csv", input, kComma, 1 << 16);
+    const std::vector<std::string> csvLines = linesOf(csv.out);
+    ASSERT_EQ(csvLines.size(), 6U);
+    EXPECT_EQ(csvLines[2], ",,,,,\"" + tooMany + "\"\r");  // its comma quotes it
+    EXPECT_EQ(csvLines[3], digits + ",,,,," + missing + "\r");
+
+    const Outcome json = table("t-network", "json", input, kComma, 1 << 16);
+    const std::vector<std::string> jsonLines = linesOf(json.out);
+    ASSERT_EQ(jsonLines.size(), 5U);
+    const QJsonObject tabRow = parsedLine(jsonLines[1]);
+    EXPECT_EQ(stringsOf(tabRow["texts"]), std::vector<std::string>(tabs + 1));
+    EXPECT_EQ(stringsOf(tabRow["messages"]), std::vector<std::string>{tooMany});
+    EXPECT_EQ(stringsOf(parsedLine(jsonLines[2])["texts"]), std::vector<std::string>{digits});
+    const QJsonObject brokenRow = parsedLine(jsonLines[3]);
+    EXPECT_EQ(brokenRow["texts"].toArray().at(0).toString(), QString::fromUtf8(broken));
+    EXPECT_EQ(stringsOf(brokenRow["messages"]), std::vector<std::string>{missing});
+    EXPECT_EQ(jsonLines[4], jsonLines[0]);
+}
+
+// Input whose first read gives one row and whose next read throws
+// `failure`: the row keeps its line, the run stops with status 2 and says
+// why in `message`.
+template <typename Failure>
+void expectStopAfterFirstRow(const Failure& failure, const std::string& message) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int reads = 0;
+    const std::vector<std::string_view> arguments = {"t-network", "--table"};
+    const int status = runCommandLine(arguments, kComma, out, err, [&](std::span<char> buffer) {
+        if (reads++ > 0) {
+            throw failure;
+        }
+        const std::string_view row = "14\t50\t200\n";
+        std::copy(row.begin(), row.end(), buffer.begin());
+        return row.size();
+    });
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out.str(), kTNetworkHeader + "14\t50\t200\t1,14\t113,74\t\n");
+    EXPECT_EQ(err.str(), message);
+}
+
+TEST(Table, RunningOutOfMemoryKeepsTheRowsBeforeAndSaysSo) {
+    expectStopAfterFirstRow(std::bad_alloc(), "zemlix-calc: out of memory\n");
+}
+
 TEST(Table, ResultsGoOutBeforeTheNextRowIsAwaited) {
     // Rows typed one by one: each row's line is written before the run waits
     // for the next row.
@@ -242,23 +314,24 @@ TEST(Table, ReadsANamedFileOrStandardInput) {
     EXPECT_EQ(run({"t-network", "--table"}, "14\t50\t200\n").out, expected);
 }
 
-TEST(Table, UsageErrors) {
-    const std::vector<std::vector<std::string_view>> wrong = {
-        {"t-network", "--tabel"},
-        {"t-network", "--table", "--format"},
-        {"t-network", "--table", "--format", "xml"},
-        {"t-network", "--table", "--format=yaml"},
-        {"t-network", "--table", "-", "--table"},
-        {"t-network", "--table", "--format", "csv", "--format", "tsv"},
-        {"t-network", "--table", "rows.tsv", "more.tsv"},
-        {"t-network", "--format", "csv"},
-        {"antenna", "--table"},
+TEST(Table, UsageErrorsAreOneLineAndAPointerToTheHelp) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> wrong = {
+        {{"t-network", "--tabel"}, "unknown option '--tabel'"},
+        {{"t-network", "--table", "--format"}, "--format needs a format: tsv, csv or json"},
+        {{"t-network", "--table", "--format", "xml"}, "unknown format 'xml'; use tsv, csv or json"},
+        {{"t-network", "--table", "--format=yaml"}, "unknown format 'yaml'; use tsv, csv or json"},
+        {{"t-network", "--table", "-", "--table"}, "--table is given twice"},
+        {{"t-network", "--table", "--format", "csv", "--format", "tsv"}, "--format is given twice"},
+        {{"t-network", "--table", "rows.tsv", "more.tsv"}, "unexpected argument 'more.tsv'"},
+        {{"t-network", "--table", "--tsv"}, "unknown option '--tsv'"},
+        {{"t-network", "--format", "csv"}, "--format goes with --table"},
+        {{"antenna", "--table"}, "unknown page 'antenna'"},
     };
-    for (const auto& arguments : wrong) {
+    for (const auto& [arguments, problem] : wrong) {
         const Outcome result = run(arguments, "14\t50\t200\n");
-        EXPECT_EQ(result.status, 2) << arguments.back();
-        EXPECT_EQ(result.out, "") << arguments.back();
-        EXPECT_NE(result.err.find("Usage: zemlix-calc PAGE TEXT..."), std::string::npos);
+        EXPECT_EQ(result.status, 2) << problem;
+        EXPECT_EQ(result.out, "") << problem;
+        EXPECT_EQ(result.err, "zemlix-calc: " + problem + "\nTry 'zemlix-calc --help'.\n");
     }
 }
 
@@ -279,20 +352,8 @@ TEST(Table, ReadAndWriteFailuresStopTheRunWithStatusTwo) {
     EXPECT_EQ(runCommandLine(arguments, kComma, broken, err, textInput("14\t50\t200\n")), 2);
     EXPECT_EQ(err.str(), "zemlix-calc: cannot write the table\n");
 
-    std::ostringstream out;
-    err.str("");
-    int reads = 0;
-    const int status = runCommandLine(arguments, kComma, out, err, [&](std::span<char> buffer) {
-        if (reads++ > 0) {
-            throw InputError("standard input: Input/output error");
-        }
-        const std::string_view row = "14\t50\t200\n";
-        std::copy(row.begin(), row.end(), buffer.begin());
-        return row.size();
-    });
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(out.str(), kTNetworkHeader + "14\t50\t200\t1,14\t113,74\t\n");
-    EXPECT_EQ(err.str(), "zemlix-calc: standard input: Input/output error\n");
+    expectStopAfterFirstRow(InputError("standard input: Input/output error"),
+                            "zemlix-calc: standard input: Input/output error\n");
 }
 
 // Rows for every page, good and bad: each must show exactly what a one-shot
