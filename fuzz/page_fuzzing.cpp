@@ -12,7 +12,6 @@
 #include "fuzz_check.h"
 #include "number_text_shape.h"
 #include "page_view.h"
-#include "runtime_math.h"
 
 namespace zemlix::fuzz {
 
@@ -59,9 +58,27 @@ public:
         fail("the calculation wrote a label that is not its page's", input_);
     }
 
+    // The number handed over with a result line is the one its text shows.
+    void setResultLine(std::string_view label, std::string_view text,
+                       std::string_view number) override {
+        setText(label, text);
+        for (const ResultLineLayout& line : layout_.resultLines) {
+            if (label == line.label) {
+                require(text.size() == line.prefix.size() + number.size() + line.suffix.size() &&
+                            text.substr(line.prefix.size(), number.size()) == number,
+                        "a result line's number other than the one its text shows", input_);
+            }
+        }
+    }
+
     void showMessage(std::string_view message) override {
         require(message == kMissingValues, "a message other than the missing-values one", input_);
         ++messages_;
+    }
+
+    void showMathError(std::string_view report) override {
+        require(report == kSqrtDomain || (layout_.usesPow && report == kPowOverflow),
+                "a math-error report the page cannot give", input_);
     }
 
     bool wrote(std::string_view control) const { return written_.contains(control); }
@@ -116,10 +133,6 @@ void calculateOnce(const PageLayout& layout, std::string_view input,
     const bool missing = std::any_of(layout.required.begin(), layout.required.end(),
                                      [&](std::string_view edit) { return texts.at(edit).empty(); });
     CheckingView view(layout, texts, separator.utf8()[0], input);
-    const calc::ScopedMathErrorDisplay display([&](std::string_view report) {
-        require(report == kSqrtDomain || (layout.usesPow && report == kPowOverflow),
-                "a math-error report the page cannot give", input);
-    });
     try {
         const auto outcome = layout.page.calculate(view, separator);
         if (outcome == calc::CalculationOutcome::MissingValues) {

@@ -19,6 +19,7 @@
 #include "designed_controls.h"
 #include "fitted_label.h"
 #include "guarded_handler.h"
+#include "page_handlers.h"
 #include "page_layouts.h"
 #include "system_decimal_separator.h"
 #include "tabbed_notebook.h"
@@ -31,25 +32,12 @@ namespace {
 using zemlix::app::fromUtf8;
 using zemlix::app::runGuarded;
 
-// The window frame as designed: its outer top-left corner, and the client
-// area that a classic 4-pixel sizing frame and 19-pixel caption leave of
-// the designed outer size of 723 x 441.
-constexpr QPoint kDesignedPosition(73, 101);
-constexpr QSize kClientSize(715, 414);
-constexpr QRect kNotebookGeometry(24, 8, 689, 385);
-constexpr int kWindowFontHeight = 11;
-constexpr int kPageFontHeight = 16;
-
-// The published handlers by the names the layouts bind them with.
+// The window's own handlers by the names the layouts bind them with.
 using Handler = void (TForm1::*)();
-const std::map<std::string_view, Handler>& handlersByName() {
+const std::map<std::string_view, Handler>& windowHandlersByName() {
     static const std::map<std::string_view, Handler> handlers = {
-        {"Edit3Change", &TForm1::Edit3Change},   {"Button3Click", &TForm1::Button3Click},
-        {"Button1Click", &TForm1::Button1Click}, {"Button5Click", &TForm1::Button5Click},
-        {"Button4Click", &TForm1::Button4Click}, {"Edit7Change", &TForm1::Edit7Change},
-        {"Button7Click", &TForm1::Button7Click}, {"Button6Click", &TForm1::Button6Click},
-        {"Edit10Change", &TForm1::Edit10Change}, {"Button9Click", &TForm1::Button9Click},
-        {"Edit14Change", &TForm1::Edit14Change}, {"Button8Click", &TForm1::Button8Click},
+        {"Button3Click", &TForm1::Button3Click}, {"Button5Click", &TForm1::Button5Click},
+        {"Button7Click", &TForm1::Button7Click}, {"Button9Click", &TForm1::Button9Click},
         {"Button2Click", &TForm1::Button2Click},
     };
     return handlers;
@@ -59,15 +47,18 @@ const std::map<std::string_view, Handler>& handlersByName() {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), notebook_(new zemlix::app::TabbedNotebook(this)) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFont(zemlix::app::designFont(kWindowFontHeight));
-    move(kDesignedPosition);
-    resize(kClientSize);
+    using zemlix::app::kMainWindowFrame;
+    using zemlix::app::kNotebookLayout;
+    setObjectName(fromUtf8(kMainWindowFrame.name));
+    setWindowTitle(fromUtf8(kMainWindowFrame.caption));
+    setFont(zemlix::app::designFont(kMainWindowFrame.fontPixelHeight));
+    move(zemlix::app::kMainWindowLeft, zemlix::app::kMainWindowTop);
+    resize(kMainWindowFrame.width, kMainWindowFrame.height);
 
-    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->setFont(zemlix::app::designFont(kPageFontHeight));
-    notebook_->setGeometry(kNotebookGeometry);
+    notebook_->setObjectName(fromUtf8(kNotebookLayout.name));
+    notebook_->setFont(zemlix::app::designFont(kNotebookLayout.fontPixelHeight));
+    notebook_->setGeometry(kNotebookLayout.left, kNotebookLayout.top, kNotebookLayout.width,
+                           kNotebookLayout.height);
     buildPages();
     notebook_->tabBar()->setFocus(Qt::OtherFocusReason);
 
@@ -108,8 +99,15 @@ void TForm1::buildPages() {
 }
 
 void TForm1::bindHandler(QWidget* control, std::string_view name) {
-    const Handler handler = handlersByName().at(name);
-    const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
+    std::function<void()> handler;
+    if (const zemlix::calc::PageHandler* pageHandler = zemlix::calc::findPageHandler(name)) {
+        handler = [this, pageHandler] { pageHandler->run(*this, separator_); };
+    } else {
+        handler = [this, windowHandler = windowHandlersByName().at(name)] {
+            (this->*windowHandler)();
+        };
+    }
+    const auto run = [handler] { runGuarded(handler); };
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, run);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -149,6 +147,8 @@ void TForm1::setText(std::string_view control, std::string_view text) {
 
 void TForm1::showMessage(std::string_view message) { zemlix::app::ShowMessage(fromUtf8(message)); }
 
+void TForm1::showMathError(std::string_view report) { zemlix::app::showMathErrorBox(report); }
+
 void TForm1::changeEvent(QEvent* event) {
     // The desktop announces new regional settings: numbers are read and
     // written with the separator they now give.
@@ -158,29 +158,13 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::Edit3Change() { zemlix::calc::inputFilterPage().triggerChanged(*this); }
-
 void TForm1::Button3Click() { close(); }
-
-void TForm1::Button1Click() { zemlix::calc::inputFilterPage().calculate(*this, separator_); }
 
 void TForm1::Button5Click() { close(); }
 
-void TForm1::Button4Click() { zemlix::calc::tNetworkPage().calculate(*this, separator_); }
-
-void TForm1::Edit7Change() { zemlix::calc::tNetworkPage().triggerChanged(*this); }
-
 void TForm1::Button7Click() { close(); }
 
-void TForm1::Button6Click() { zemlix::calc::piNetworkPage().calculate(*this, separator_); }
-
-void TForm1::Edit10Change() { zemlix::calc::piNetworkPage().triggerChanged(*this); }
-
 void TForm1::Button9Click() { close(); }
-
-void TForm1::Edit14Change() { zemlix::calc::coilPage().triggerChanged(*this); }
-
-void TForm1::Button8Click() { zemlix::calc::coilPage().calculate(*this, separator_); }
 
 void TForm1::Button2Click() {
     if (aboutBox_ != nullptr) {
