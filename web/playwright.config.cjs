@@ -12,19 +12,16 @@ const { defineConfig } = require("@playwright/test");
 const { chromiumArguments } = require("./tests/support/chromium.cjs");
 
 const repository = path.resolve(__dirname, "..");
-const site =
-  process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
+const site = process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
 
 // The workers load this file again and inherit the runner's environment, so
 // the port picked here once is the one they all use.
 if (!process.env.ZEMLIX_WEB_PORT) {
   const freePort = `const s = require("node:net").createServer();
     s.listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); });`;
-  process.env.ZEMLIX_WEB_PORT = execFileSync(
-    process.execPath,
-    ["-e", freePort],
-    { encoding: "utf8" },
-  ).trim();
+  process.env.ZEMLIX_WEB_PORT = execFileSync(process.execPath, ["-e", freePort], {
+    encoding: "utf8",
+  }).trim();
 }
 const origin = `http://127.0.0.1:${process.env.ZEMLIX_WEB_PORT}`;
 

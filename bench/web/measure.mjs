@@ -27,13 +27,8 @@ const require = createRequire(import.meta.url);
 const { startServer } = require("../../web/tests/support/static-server.cjs");
 const { chromiumArguments } = require("../../web/tests/support/chromium.cjs");
 
-const repository = path.resolve(
-  path.dirname(fileURLToPath(import.meta.url)),
-  "..",
-  "..",
-);
-const site =
-  process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
+const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
 const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
 const runsIndex = process.argv.indexOf("--runs");
 const runs = runsIndex > 0 ? Number(process.argv[runsIndex + 1]) : 20;
@@ -67,8 +62,7 @@ const calculations = [
   },
 ];
 
-const median = (values) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(3)} ms`;
 
@@ -152,9 +146,7 @@ async function measureCalculations(browser, origin) {
     (ids) => ids.every((id) => !document.getElementById(id)?.disabled),
     calculateButtons,
   );
-  console.log(
-    `\nA calculation, click to last label, script time (${runs * 10} clicks each):`,
-  );
+  console.log(`\nA calculation, click to last label, script time (${runs * 10} clicks each):`);
   const figures = {};
   for (const calculation of calculations) {
     await page.getByRole("tab", { name: calculation.tab, exact: true }).click();
@@ -170,8 +162,7 @@ async function measureCalculations(browser, origin) {
           const start = performance.now();
           element.click();
           times.push(performance.now() - start);
-          if (label.textContent === "")
-            throw new Error(`${last} was not written inside the click`);
+          if (label.textContent === "") throw new Error(`${last} was not written inside the click`);
         }
         times.sort((a, b) => a - b);
         return {
@@ -230,8 +221,7 @@ async function lighthouseScores(url) {
       console.log(
         `\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores[preset])}`,
       );
-      if (failing.length > 0)
-        console.log(`  audits below full marks: ${failing.join(", ")}`);
+      if (failing.length > 0) console.log(`  audits below full marks: ${failing.join(", ")}`);
     }
   } finally {
     await chrome.kill();

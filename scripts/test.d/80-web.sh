@@ -7,8 +7,8 @@
 # result, offline use, a phone's screen, axe-core, requests that stay on the
 # site, and every label and box text against zemlix-calc
 # ($ZEMLIX_CALC, by default the one scripts/test.sh built in ./build).
-# The npm packages come from web/package-lock.json, installed again only
-# when the lock file changed; no browser is ever downloaded.
+# The npm packages come from web/package-lock.json; no browser is ever
+# downloaded. Prettier checks the web files' format.
 # ZEMLIX_UPDATE_PICTURES=1 also redraws docs/web-wide.png and web-phone.png.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,10 +27,7 @@ export ZEMLIX_CALC=${ZEMLIX_CALC:-$root/build/src/cli/zemlix-calc}
 
 bash scripts/build-web.sh
 
+# build-web.sh has installed the npm packages of web/package-lock.json.
 cd web
-if ! cmp -s package-lock.json node_modules/.zemlix-installed-lock 2>/dev/null; then
-  npm ci --ignore-scripts --no-audit --no-fund
-  cp package-lock.json node_modules/.zemlix-installed-lock
-fi
 node_modules/.bin/prettier --check .
 node_modules/.bin/playwright test

@@ -5,14 +5,7 @@
 "use strict";
 
 const { default: AxeBuilder } = require("@axe-core/playwright");
-const {
-  test,
-  expect,
-  openSite,
-  selectPage,
-  enterTexts,
-  openBox,
-} = require("./support/site.cjs");
+const { test, expect, openSite, selectPage, enterTexts, openBox } = require("./support/site.cjs");
 const { pages, pageNamed } = require("./support/pages.cjs");
 const { screens } = require("./support/screens.cjs");
 

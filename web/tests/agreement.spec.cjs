@@ -28,9 +28,7 @@ for (const { locale, separator } of locales) {
   test.describe(`${locale}`, () => {
     test.use({ locale });
     for (const spec of pages) {
-      test(`${spec.caption} agrees with zemlix-calc ${spec.command}`, async ({
-        page,
-      }) => {
+      test(`${spec.caption} agrees with zemlix-calc ${spec.command}`, async ({ page }) => {
         test.setTimeout(180_000);
         const cases = casesFor(spec, separator);
         const expected = runTable(
@@ -49,10 +47,7 @@ for (const { locale, separator } of locales) {
               messages: run.boxes.map((box) => box.text),
               captions: run.boxes.map((box) => box.caption),
             };
-            expect(
-              shown,
-              `${entry.name}: ${JSON.stringify(entry.texts)}`,
-            ).toEqual({
+            expect(shown, `${entry.name}: ${JSON.stringify(entry.texts)}`).toEqual({
               labels: expected[index].labels,
               messages: expected[index].messages,
               captions: expected[index].messages.map(() => texts.caption),

@@ -48,10 +48,7 @@ test("after a calculation the address holds the page and its texts, and opening 
   expect(run.boxes).toEqual([]);
   const address = new URL(page.url());
   expect(Object.fromEntries(address.searchParams)).toEqual(
-    Object.fromEntries([
-      ["page", "1"],
-      ...spec.edits.map((edit, index) => [edit, values[index]]),
-    ]),
+    Object.fromEntries([["page", "1"], ...spec.edits.map((edit, index) => [edit, values[index]])]),
   );
 
   const second = await context.newPage();
@@ -62,9 +59,7 @@ test("after a calculation the address holds the page and its texts, and opening 
     await expect(second.locator(`#${edit}`)).toHaveValue(values[index]);
   expect(await readLabels(second, spec)).toEqual(run.labels);
   expect(
-    await second
-      .locator(`#${spec.edits[3]}`)
-      .evaluate((edit) => edit.querySelector("*")),
+    await second.locator(`#${spec.edits[3]}`).evaluate((edit) => edit.querySelector("*")),
   ).toBeNull();
 });
 
@@ -118,9 +113,7 @@ for (const entry of wellFormed) {
     });
     expect(
       await page.evaluate(
-        () =>
-          document.querySelectorAll("img:not([src$='.png']):not([src$='.svg'])")
-            .length,
+        () => document.querySelectorAll("img:not([src$='.png']):not([src$='.svg'])").length,
       ),
     ).toBe(0);
     expect(await page.evaluate(() => window.zemlixInjected)).toBeUndefined();
@@ -143,15 +136,12 @@ const malformed = [
   "page&&&=&Edit5",
 ];
 
-test("links with malformed, unknown, duplicated or huge parameters", async ({
-  page,
-}) => {
+test("links with malformed, unknown, duplicated or huge parameters", async ({ page }) => {
   const tNetwork = pageNamed("t-network");
   for (const address of malformed) {
     await test.step(address.slice(0, 60), async () => {
       await page.goto(`./?${address}`);
-      for (const spec of pages)
-        await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+      for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
       const run = await acknowledgeBoxes(page, tNetwork);
       for (const box of run.boxes) expect(box.caption).toBe(texts.caption);
       expect(await openBox(page).count()).toBe(0);

@@ -5,28 +5,16 @@
 // off the page reloads and computes.
 "use strict";
 
-const {
-  test,
-  expect,
-  openSite,
-  selectPage,
-  enterTexts,
-  calculate,
-} = require("./support/site.cjs");
+const { test, expect, openSite, selectPage, enterTexts, calculate } = require("./support/site.cjs");
 const { pageNamed, texts } = require("./support/pages.cjs");
 
-test("offline after one visit: reload and compute", async ({
-  page,
-  context,
-}) => {
+test("offline after one visit: reload and compute", async ({ page, context }) => {
   await openSite(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await page.reload();
   await expect(page.locator("#Button4")).toBeEnabled();
-  expect(
-    await page.evaluate(() => navigator.serviceWorker.controller !== null),
-  ).toBe(true);
+  expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
 
   const spec = pageNamed("t-network");
   await selectPage(page, spec);
@@ -57,8 +45,7 @@ test("the manifest names the app, runs standalone and has a large icon", async (
   const manifest = await (await request.get(manifestUrl.href)).json();
   expect(manifest).toMatchObject({ name: "Zemlix", display: "standalone" });
   const large = manifest.icons.filter(
-    (icon) =>
-      icon.type === "image/svg+xml" || /\b512x512\b/.test(icon.sizes || ""),
+    (icon) => icon.type === "image/svg+xml" || /\b512x512\b/.test(icon.sizes || ""),
   );
   expect(large.length).toBeGreaterThan(0);
   for (const icon of manifest.icons) {

@@ -24,13 +24,10 @@ test.use({ ...screens.phone, deviceScaleFactor: 2 });
 function visibleControls(page) {
   return page.evaluate(() => {
     const shown = (element) =>
-      element.getClientRects().length > 0 &&
-      getComputedStyle(element).visibility !== "hidden";
+      element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden";
     return [...document.querySelectorAll("[id]")]
       .filter(
-        (element) =>
-          /^(Edit|Label|Button|GroupBox|Image)\d+$/.test(element.id) &&
-          shown(element),
+        (element) => /^(Edit|Label|Button|GroupBox|Image)\d+$/.test(element.id) && shown(element),
       )
       .map((element) => {
         const box = element.getBoundingClientRect();
@@ -59,32 +56,20 @@ for (const spec of pages) {
       scroll: document.documentElement.scrollWidth,
       client: document.documentElement.clientWidth,
     }));
-    expect(widths.scroll, "no sideways scrolling").toBeLessThanOrEqual(
-      widths.client,
-    );
+    expect(widths.scroll, "no sideways scrolling").toBeLessThanOrEqual(widths.client);
 
     const controls = await visibleControls(page);
-    for (const edit of spec.edits)
-      expect(controls.map((control) => control.id)).toContain(edit);
+    for (const edit of spec.edits) expect(controls.map((control) => control.id)).toContain(edit);
     for (const control of controls) {
-      expect(
-        control.right,
-        `${control.id} within the screen`,
-      ).toBeLessThanOrEqual(widths.client + 0.5);
-      expect(
-        control.left,
-        `${control.id} within the screen`,
-      ).toBeGreaterThanOrEqual(-0.5);
+      expect(control.right, `${control.id} within the screen`).toBeLessThanOrEqual(
+        widths.client + 0.5,
+      );
+      expect(control.left, `${control.id} within the screen`).toBeGreaterThanOrEqual(-0.5);
       if (control.text.trim() !== "" || control.tag === "INPUT") {
-        expect(
-          control.fontSize,
-          `${control.id} font size`,
-        ).toBeGreaterThanOrEqual(12);
+        expect(control.fontSize, `${control.id} font size`).toBeGreaterThanOrEqual(12);
       }
       if (control.tag === "INPUT") {
-        expect(control.height, `${control.id} height`).toBeGreaterThanOrEqual(
-          44,
-        );
+        expect(control.height, `${control.id} height`).toBeGreaterThanOrEqual(44);
         expect(control.inputMode, `${control.id} keyboard`).toBe("decimal");
       }
     }
@@ -93,9 +78,7 @@ for (const spec of pages) {
     const focusable = await page.evaluate(() => {
       const shown = (element) => element.getClientRects().length > 0;
       return [...document.querySelectorAll("input, button")]
-        .filter(
-          (element) => /^(Edit|Button)\d+$/.test(element.id) && shown(element),
-        )
+        .filter((element) => /^(Edit|Button)\d+$/.test(element.id) && shown(element))
         .map((element) => ({
           id: element.id,
           top: element.getBoundingClientRect().top,
@@ -103,31 +86,17 @@ for (const spec of pages) {
         }));
     });
     const tabOrdered = [];
-    await page.evaluate(
-      () => document.activeElement && document.activeElement.blur(),
-    );
-    for (
-      let step = 0;
-      step < 40 && tabOrdered.length < focusable.length;
-      ++step
-    ) {
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    for (let step = 0; step < 40 && tabOrdered.length < focusable.length; ++step) {
       await page.keyboard.press("Tab");
-      const id = await page.evaluate(
-        () => document.activeElement && document.activeElement.id,
-      );
-      if (
-        focusable.some((control) => control.id === id) &&
-        !tabOrdered.includes(id)
-      )
+      const id = await page.evaluate(() => document.activeElement && document.activeElement.id);
+      if (focusable.some((control) => control.id === id) && !tabOrdered.includes(id))
         tabOrdered.push(id);
     }
-    expect(
-      [...tabOrdered].sort(),
-      "every edit and button is reached by Tab",
-    ).toEqual(focusable.map((control) => control.id).sort());
-    const placed = tabOrdered.map((id) =>
-      focusable.find((control) => control.id === id),
+    expect([...tabOrdered].sort(), "every edit and button is reached by Tab").toEqual(
+      focusable.map((control) => control.id).sort(),
     );
+    const placed = tabOrdered.map((id) => focusable.find((control) => control.id === id));
     for (let index = 1; index < placed.length; ++index) {
       expect(
         placed[index].top,

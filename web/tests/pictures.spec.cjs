@@ -7,14 +7,7 @@
 "use strict";
 
 const path = require("node:path");
-const {
-  test,
-  expect,
-  openSite,
-  selectPage,
-  enterTexts,
-  calculate,
-} = require("./support/site.cjs");
+const { test, expect, openSite, selectPage, enterTexts, calculate } = require("./support/site.cjs");
 const { pageNamed } = require("./support/pages.cjs");
 const { screens } = require("./support/screens.cjs");
 

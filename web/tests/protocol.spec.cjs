@@ -29,10 +29,7 @@ const worked = {
   },
   "t-network": {
     texts: ["14", "50", "200"],
-    results: [
-      "Индуктивность катушек L1 и L2= 1,14 мкГн",
-      "Величина емкости С1 = 113,74 пФ",
-    ],
+    results: ["Индуктивность катушек L1 и L2= 1,14 мкГн", "Величина емкости С1 = 113,74 пФ"],
   },
   "pi-network": {
     texts: ["7", "50", "50", "1"],
@@ -56,14 +53,10 @@ function labelsOf(spec, prompt, heading, results) {
 
 const allLabelsEmpty = (spec) => labelsOf(spec, "", "", []);
 
-test("right after start every page is blank and the pi-network's Q is 1", async ({
-  page,
-}) => {
+test("right after start every page is blank and the pi-network's Q is 1", async ({ page }) => {
   await openSite(page);
   for (const spec of pages) {
-    expect(await readLabels(page, spec), spec.caption).toEqual(
-      allLabelsEmpty(spec),
-    );
+    expect(await readLabels(page, spec), spec.caption).toEqual(allLabelsEmpty(spec));
     for (const edit of spec.edits) {
       await expect(page.locator(`#${edit}`)).toHaveValue(presets[edit] ?? "");
     }
@@ -79,9 +72,9 @@ for (const spec of pages) {
     // All required edits empty: one missing-values message, nothing written.
     if (spec.edits.includes("Edit11")) await page.locator("#Edit11").fill("");
     let run = await calculate(page, spec);
-    expect(
-      run.boxes.map((box) => [box.caption, box.text, box.buttons, box.modal]),
-    ).toEqual([[texts.caption, texts.missingValues, ["OK"], true]]);
+    expect(run.boxes.map((box) => [box.caption, box.text, box.buttons, box.modal])).toEqual([
+      [texts.caption, texts.missingValues, ["OK"], true],
+    ]);
     expect(run.labels).toEqual(allLabelsEmpty(spec));
 
     // Only the trigger edit's changes show the prompt.
@@ -89,9 +82,7 @@ for (const spec of pages) {
     for (const edit of others) await page.locator(`#${edit}`).fill("1");
     expect(await readLabels(page, spec)).toEqual(allLabelsEmpty(spec));
     await enterTexts(page, spec, inputs);
-    expect(await readLabels(page, spec)).toEqual(
-      labelsOf(spec, texts.prompt, "", []),
-    );
+    expect(await readLabels(page, spec)).toEqual(labelsOf(spec, texts.prompt, "", []));
 
     run = await calculate(page, spec);
     expect(run.boxes).toEqual([]);
@@ -105,17 +96,13 @@ for (const spec of pages) {
       ...done,
       [spec.prompt]: texts.prompt,
     });
-    await page
-      .locator(`#${spec.trigger}`)
-      .fill(inputs[spec.edits.indexOf(spec.trigger)]);
+    await page.locator(`#${spec.trigger}`).fill(inputs[spec.edits.indexOf(spec.trigger)]);
     run = await calculate(page, spec);
     expect(run).toEqual({ boxes: [], labels: done });
 
     // Other pages' labels never change.
     for (const other of pages.filter((candidate) => candidate !== spec)) {
-      expect(await readLabels(page, other), other.caption).toEqual(
-        allLabelsEmpty(other),
-      );
+      expect(await readLabels(page, other), other.caption).toEqual(allLabelsEmpty(other));
     }
   });
 }
@@ -160,10 +147,7 @@ const boxCases = [
     command: "t-network",
     texts: ["14", "0", "200"],
     boxes: [
-      [
-        "Floating point division by zero.",
-        ["", H, ["Индуктивность катушек L1 и L2= 0 мкГн"]],
-      ],
+      ["Floating point division by zero.", ["", H, ["Индуктивность катушек L1 и L2= 0 мкГн"]]],
     ],
     after: ["", H, ["Индуктивность катушек L1 и L2= 0 мкГн"]],
   },
@@ -182,10 +166,7 @@ const boxCases = [
     command: "pi-network",
     texts: ["7", "50", "0", "1"],
     boxes: [
-      [
-        "Floating point division by zero.",
-        ["", H, ["Индуктивность катушки L1 = 1,14 мкГн"]],
-      ],
+      ["Floating point division by zero.", ["", H, ["Индуктивность катушки L1 = 1,14 мкГн"]]],
     ],
     after: ["", H, ["Индуктивность катушки L1 = 1,14 мкГн"]],
   },
@@ -212,9 +193,7 @@ const boxCases = [
   },
 ];
 
-test("the boxes of a calculation, in order, with the labels shown at each", async ({
-  page,
-}) => {
+test("the boxes of a calculation, in order, with the labels shown at each", async ({ page }) => {
   for (const entry of boxCases) {
     await test.step(entry.name, async () => {
       const spec = pageNamed(entry.command);

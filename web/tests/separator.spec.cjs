@@ -5,14 +5,7 @@
 // the page reads texts with it and writes results with it.
 "use strict";
 
-const {
-  test,
-  expect,
-  openSite,
-  selectPage,
-  enterTexts,
-  calculate,
-} = require("./support/site.cjs");
+const { test, expect, openSite, selectPage, enterTexts, calculate } = require("./support/site.cjs");
 const { pageNamed, texts } = require("./support/pages.cjs");
 
 const tNetwork = pageNamed("t-network");
@@ -36,9 +29,7 @@ const locales = [
 for (const { locale, own, other, inductance, capacitance } of locales) {
   test.describe(locale, () => {
     test.use({ locale });
-    test(`${locale}: reads and writes its own separator, refuses the other`, async ({
-      page,
-    }) => {
+    test(`${locale}: reads and writes its own separator, refuses the other`, async ({ page }) => {
       await openSite(page);
       await selectPage(page, tNetwork);
       await enterTexts(page, tNetwork, ["7", "50", own]);

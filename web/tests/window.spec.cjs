@@ -5,24 +5,13 @@
 // buttons that wait for the calculators, the About box and "Выход".
 "use strict";
 
-const {
-  test,
-  expect,
-  openSite,
-  selectPage,
-  openBox,
-  readBox,
-} = require("./support/site.cjs");
+const { test, expect, openSite, selectPage, openBox, readBox } = require("./support/site.cjs");
 const { pages } = require("./support/pages.cjs");
 
-test("the title is Form1 and the tabs are the four pages in order", async ({
-  page,
-}) => {
+test("the title is Form1 and the tabs are the four pages in order", async ({ page }) => {
   await openSite(page);
   await expect(page).toHaveTitle("Form1");
-  await expect(page.getByRole("tab")).toHaveText(
-    pages.map((spec) => spec.caption),
-  );
+  await expect(page.getByRole("tab")).toHaveText(pages.map((spec) => spec.caption));
   for (const spec of pages) {
     await selectPage(page, spec);
     await expect(page.locator(`#${spec.button}`)).toBeVisible();
@@ -47,13 +36,10 @@ test("the calculation buttons stay disabled until the calculators have loaded", 
     await expect(page.locator(`#${spec.button}`)).toBeDisabled();
   }
   release();
-  for (const spec of pages)
-    await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+  for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
 });
 
-test("the About box: opened by Button2, its texts and picture, closed by OK", async ({
-  page,
-}) => {
+test("the About box: opened by Button2, its texts and picture, closed by OK", async ({ page }) => {
   await openSite(page);
   await page.locator("#Button2").click();
   const about = page.locator("dialog#AboutBox");
@@ -68,9 +54,7 @@ test("the About box: opened by Button2, its texts and picture, closed by OK", as
   }
   const picture = page.locator("#AboutBox-ProgramIcon");
   await expect(picture).toBeVisible();
-  expect(
-    await picture.evaluate((image) => image.complete && image.naturalWidth > 0),
-  ).toBe(true);
+  expect(await picture.evaluate((image) => image.complete && image.naturalWidth > 0)).toBe(true);
   await expect(page.locator("#AboutBox-OKButton")).toBeFocused();
   await expect(openBox(page)).toHaveCount(1);
 
@@ -103,9 +87,7 @@ test("a box keeps the page from being used until OK", async ({ page }) => {
   const { caption, text } = await readBox(box);
   expect([caption, text]).toEqual(["zemlix", "Введите недостающие величины"]);
   // The page behind the box takes no click.
-  await expect(
-    page.locator("#Edit4").click({ trial: true, timeout: 1000 }),
-  ).rejects.toThrow();
+  await expect(page.locator("#Edit4").click({ trial: true, timeout: 1000 })).rejects.toThrow();
   await box.getByRole("button", { name: "OK" }).click();
   await expect(openBox(page)).toHaveCount(0);
 });

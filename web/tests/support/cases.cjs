@@ -31,9 +31,11 @@ const workedExamples = {
     ["14", "50", "200", ""],
   ],
   "t-network": [
-    ...["1.8", "3.5", "7", "10.1", "14", "18.068", "21", "24.89", "28"].map(
-      (f) => [f, "50", "200"],
-    ),
+    ...["1.8", "3.5", "7", "10.1", "14", "18.068", "21", "24.89", "28"].map((f) => [
+      f,
+      "50",
+      "200",
+    ]),
     ["14", "50", "100"],
     ["14", "50", "300"],
     ["7", "50", "300"],
@@ -81,9 +83,7 @@ function corpusCases(spec) {
     .readdirSync(folder)
     .sort()
     .map((name) => {
-      const lines = fs
-        .readFileSync(path.join(folder, name), "utf8")
-        .split("\n");
+      const lines = fs.readFileSync(path.join(folder, name), "utf8").split("\n");
       return {
         name: `corpus ${name}`,
         texts: spec.edits.map((_, index) => lines[index] ?? ""),

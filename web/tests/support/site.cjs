@@ -14,11 +14,7 @@ const { expect } = base;
 
 // Addresses that never reach a network.
 function isLocal(url, origin) {
-  return (
-    url.startsWith("data:") ||
-    url.startsWith("blob:") ||
-    new URL(url).origin === origin
-  );
+  return url.startsWith("data:") || url.startsWith("blob:") || new URL(url).origin === origin;
 }
 
 const test = base.test.extend({
@@ -76,10 +72,7 @@ async function enterTexts(page, spec, texts) {
 function readLabels(page, spec) {
   const ids = [spec.prompt, spec.heading, ...spec.results];
   return page.evaluate(
-    (ids) =>
-      Object.fromEntries(
-        ids.map((id) => [id, document.getElementById(id).textContent]),
-      ),
+    (ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).textContent])),
     ids,
   );
 }
@@ -88,9 +81,7 @@ function readLabels(page, spec) {
 // zemlix-calc lists as a run's labels.
 async function shownLabels(page, spec) {
   const labels = await readLabels(page, spec);
-  return [spec.heading, ...spec.results]
-    .map((id) => labels[id])
-    .filter((text) => text !== "");
+  return [spec.heading, ...spec.results].map((id) => labels[id]).filter((text) => text !== "");
 }
 
 // Lets the page finish what a click started: a box's OK may resume the
@@ -98,10 +89,7 @@ async function shownLabels(page, spec) {
 async function settle(page) {
   for (let round = 0; round < 2; ++round) {
     await page.evaluate(
-      () =>
-        new Promise((resolve) =>
-          requestAnimationFrame(() => setTimeout(resolve, 0)),
-        ),
+      () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))),
     );
   }
 }
@@ -111,17 +99,13 @@ async function settle(page) {
 function readBox(dialog) {
   return dialog.evaluate((box) => {
     const byReference = (attribute) => {
-      const element = document.getElementById(
-        box.getAttribute(attribute) || "",
-      );
+      const element = document.getElementById(box.getAttribute(attribute) || "");
       return element ? element.textContent : null;
     };
     return {
       caption: byReference("aria-labelledby"),
       text: byReference("aria-describedby"),
-      buttons: [...box.querySelectorAll("button")].map(
-        (button) => button.textContent,
-      ),
+      buttons: [...box.querySelectorAll("button")].map((button) => button.textContent),
       modal: box.matches(":modal"),
     };
   });

@@ -30,9 +30,7 @@ const mimeTypes = {
 function fileFor(root, requestUrl) {
   let pathname;
   try {
-    pathname = decodeURIComponent(
-      new URL(requestUrl, "http://localhost").pathname,
-    );
+    pathname = decodeURIComponent(new URL(requestUrl, "http://localhost").pathname);
   } catch {
     return null;
   }
@@ -48,16 +46,13 @@ function fileFor(root, requestUrl) {
 
 function handle(root, request, response) {
   const file =
-    request.method === "GET" || request.method === "HEAD"
-      ? fileFor(root, request.url)
-      : null;
+    request.method === "GET" || request.method === "HEAD" ? fileFor(root, request.url) : null;
   if (file === null) {
     response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
     response.end("not found\n");
     return;
   }
-  const type =
-    mimeTypes[path.extname(file).toLowerCase()] || "application/octet-stream";
+  const type = mimeTypes[path.extname(file).toLowerCase()] || "application/octet-stream";
   // Every response revalidates, so that a rebuilt site is what the tests see.
   response.writeHead(200, {
     "Content-Type": type,
@@ -77,14 +72,10 @@ function startServer(folder, port) {
   const root = path.resolve(folder);
   if (!fs.existsSync(path.join(root, "index.html"))) {
     return Promise.reject(
-      new Error(
-        `no index.html in ${root}: build the site first (bash scripts/build-web.sh)`,
-      ),
+      new Error(`no index.html in ${root}: build the site first (bash scripts/build-web.sh)`),
     );
   }
-  const server = http.createServer((request, response) =>
-    handle(root, request, response),
-  );
+  const server = http.createServer((request, response) => handle(root, request, response));
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => resolve(server));
@@ -97,9 +88,7 @@ if (require.main === module) {
   const [folder, port] = process.argv.slice(2);
   startServer(folder, Number(port || 0)).then(
     (server) =>
-      console.log(
-        `serving ${path.resolve(folder)} at http://127.0.0.1:${server.address().port}/`,
-      ),
+      console.log(`serving ${path.resolve(folder)} at http://127.0.0.1:${server.address().port}/`),
     (error) => {
       console.error(error.message);
       process.exit(1);

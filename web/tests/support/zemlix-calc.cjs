@@ -11,8 +11,7 @@ const path = require("node:path");
 
 const repository = path.resolve(__dirname, "..", "..", "..");
 const program =
-  process.env.ZEMLIX_CALC ||
-  path.join(repository, "build", "src", "cli", "zemlix-calc");
+  process.env.ZEMLIX_CALC || path.join(repository, "build", "src", "cli", "zemlix-calc");
 
 // Qt takes the separator from the locale's name, so these work even where
 // the locale itself has not been generated.
@@ -29,21 +28,15 @@ function runTable(command, rows, separator) {
     env: { ...process.env, LC_ALL: localeFor[separator] },
     encoding: "utf8",
   });
-  if (run.error)
-    throw new Error(
-      `cannot run ${program} (set ZEMLIX_CALC): ${run.error.message}`,
-    );
+  if (run.error) throw new Error(`cannot run ${program} (set ZEMLIX_CALC): ${run.error.message}`);
   // 1 only says that some row stopped with a box.
-  if (run.status !== 0 && run.status !== 1)
-    throw new Error(`${program} ${command}: ${run.stderr}`);
+  if (run.status !== 0 && run.status !== 1) throw new Error(`${program} ${command}: ${run.stderr}`);
   const results = run.stdout
     .trim()
     .split("\n")
     .map((line) => JSON.parse(line));
   if (results.length !== rows.length)
-    throw new Error(
-      `${program} ${command}: ${results.length} rows for ${rows.length}`,
-    );
+    throw new Error(`${program} ${command}: ${results.length} rows for ${rows.length}`);
   return results;
 }
 
