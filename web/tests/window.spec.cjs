@@ -21,20 +21,22 @@ test("the title is Form1 and the tabs are the four pages in order", async ({ pag
   }
 });
 
-test("the calculation buttons stay disabled until the calculators have loaded", async ({
-  page,
-}) => {
+test("no calculation button can be pressed until the calculators have loaded", async ({ page }) => {
   let release;
   const held = new Promise((resolve) => (release = resolve));
+  let requested;
+  const wasmRequested = new Promise((resolve) => (requested = resolve));
   await page.route("**/*.wasm", async (route) => {
+    requested();
     await held;
     await route.continue();
   });
   await page.goto("./");
-  for (const spec of pages) {
-    await expect(page.locator(`#${spec.button}`)).toBeAttached();
-    await expect(page.locator(`#${spec.button}`)).toBeDisabled();
-  }
+  await wasmRequested;
+  // The page has run as far as it can without the calculators.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  const pressable = pages.map((spec) => `#${spec.button}:not([disabled])`).join(", ");
+  await expect(page.locator(pressable)).toHaveCount(0);
   release();
   for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
 });
