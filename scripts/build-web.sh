@@ -43,9 +43,16 @@ cp "$root"/res/web/*.png "$site/pictures/"
 cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icons/zemlix-512.png" \
   "$site/icons/"
 
+cd "$site"
+# Every module of the page is asked for at once, not one level of imports
+# after the other.
+preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js -printf '%P\n' | LC_ALL=C sort |
+  sed 's|.*|    <link rel="modulepreload" href="&" />|')
+awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print }' index.html >index.html.new
+mv index.html.new index.html
+
 # The service worker keeps every other file of the site, under a cache named
 # by their content: a change of any file is a new version.
-cd "$site"
 mapfile -t files < <(find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
 version=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"%s", ' "${files[@]}")
