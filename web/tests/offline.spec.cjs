@@ -27,6 +27,7 @@ test("offline after one visit: reload and compute", async ({ page, context }) =>
     Label18: "Величина емкости С1 = 113,74 пФ",
   });
   // The About box's picture comes from the cache too.
+  await selectPage(page, pageNamed("input-filter"));
   await page.locator("#Button2").click();
   expect(
     await page

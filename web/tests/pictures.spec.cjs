@@ -33,8 +33,21 @@ for (const shot of shots) {
       const run = await calculate(page, spec);
       expect(run.labels.Label18).toBe("Величина емкости С1 = 113,74 пФ");
       await page.locator(`#${spec.button}`).blur();
+      // The wide screen's picture is the designed window with a margin, not
+      // the empty screen around it.
+      const window = await page.locator(".window").boundingBox();
+      const margin = 8;
+      const clip = shot.screen.isMobile
+        ? undefined
+        : {
+            x: Math.max(0, window.x - margin),
+            y: Math.max(0, window.y - margin),
+            width: window.width + 2 * margin,
+            height: window.height + 2 * margin,
+          };
       await page.screenshot({
         path: path.join(docs, shot.file),
+        clip,
         animations: "disabled",
         caret: "hide",
       });
