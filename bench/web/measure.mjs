@@ -14,6 +14,7 @@
 // Not a test: figures depend on the machine; it prints them and exits 0.
 
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { createRequire } from "node:module";
@@ -229,6 +230,13 @@ async function lighthouseScores(url) {
   return scores;
 }
 
+console.log(
+  `Chromium ${executablePath}, Node ${process.version}, ${os.cpus().length} processors, ` +
+    `load average ${os
+      .loadavg()
+      .map((load) => load.toFixed(1))
+      .join(" ")}`,
+);
 const server = await startServer(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
 try {
