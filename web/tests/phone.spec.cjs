@@ -116,3 +116,43 @@ test("a calculation by touch on a phone", async ({ page }) => {
   expect(run.boxes).toEqual([]);
   expect(run.labels.Label18).toBe("Величина емкости С1 = 113,74 пФ");
 });
+
+// Every element of an open dialog: within the screen, its text 12 px or
+// larger, its buttons at least the 24 px of WCAG's minimum target size (the
+// About box keeps its designed layout, whose OK is 25 px tall).
+function dialogFits(page) {
+  return page.locator("dialog[open]").evaluate((dialog) => {
+    const width = document.documentElement.clientWidth;
+    return [dialog, ...dialog.querySelectorAll("*")]
+      .filter((element) => element.getClientRects().length > 0)
+      .flatMap((element) => {
+        const box = element.getBoundingClientRect();
+        const problems = [];
+        const name = element.id || element.tagName;
+        if (box.left < -0.5 || box.right > width + 0.5) problems.push(`${name} outside the screen`);
+        const ownText = [...element.childNodes].some(
+          (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== "",
+        );
+        if (ownText && parseFloat(getComputedStyle(element).fontSize) < 12) {
+          problems.push(`${name} font ${getComputedStyle(element).fontSize}`);
+        }
+        if (element.tagName === "BUTTON" && box.height < 24)
+          problems.push(`${name} ${box.height} px tall`);
+        return problems;
+      });
+  });
+}
+
+test("the About box and a message box fit a phone", async ({ page }) => {
+  await openSite(page);
+  await page.locator("#Button2").tap();
+  await expect(page.locator("dialog#AboutBox")).toBeVisible();
+  expect(await dialogFits(page), "the About box").toEqual([]);
+  await page.locator("#AboutBox-OKButton").tap();
+
+  const spec = pageNamed("coil");
+  await selectPage(page, spec);
+  await page.locator(`#${spec.button}`).tap();
+  await expect(page.locator("dialog[open]")).toHaveCount(1);
+  expect(await dialogFits(page), "the missing-values box").toEqual([]);
+});
