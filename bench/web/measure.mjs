@@ -94,7 +94,6 @@ function measureSize() {
   console.log(
     `  ${"total".padEnd(40)} ${kb(raw).padStart(10)} ${kb(total).padStart(10)}   (target: 100 KB)`,
   );
-  return total;
 }
 
 // Records, from the first script of the document on, the moment at which
@@ -133,54 +132,64 @@ async function measureTimeToReady(browser, origin) {
     `\nTime to ready (navigation start to enabled buttons, cold cache, ${runs} runs): median ${ms(median(times))}, ` +
       `min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 150 ms)`,
   );
-  return median(times);
 }
 
 // Clicks the calculate button from a script: the click's handlers run to
 // their end inside click(), so the time around it is the calculation's
-// script time, label writes included.
-async function measureCalculations(browser, origin) {
+// script time, label writes and the address update included. Each page
+// gets a fresh tab and fewer clicks than the 200 address updates in 10 s
+// that Chromium allows before it throttles them.
+const clicks = 150;
+const warmUpClicks = 10;
+
+async function measureCalculation(browser, origin, calculation) {
   const context = await browser.newContext({ locale: "en-US" });
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  await page.waitForFunction(
-    (ids) => ids.every((id) => !document.getElementById(id)?.disabled),
-    calculateButtons,
-  );
-  console.log(`\nA calculation, click to last label, script time (${runs * 10} clicks each):`);
-  const figures = {};
-  for (const calculation of calculations) {
-    await page.getByRole("tab", { name: calculation.tab, exact: true }).click();
-    for (const [edit, text] of Object.entries(calculation.texts))
-      await page.locator(`#${edit}`).fill(text);
-    const result = await page.evaluate(
-      ({ button, last, clicks }) => {
-        const element = document.getElementById(button);
-        const label = document.getElementById(last);
-        const times = [];
-        for (let click = 0; click < clicks; ++click) {
-          label.textContent = "";
-          const start = performance.now();
-          element.click();
-          times.push(performance.now() - start);
-          if (label.textContent === "") throw new Error(`${last} was not written inside the click`);
-        }
-        times.sort((a, b) => a - b);
-        return {
-          median: times[Math.floor(clicks / 2)],
-          mean: times.reduce((a, b) => a + b, 0) / clicks,
-          text: label.textContent,
-        };
-      },
-      { button: calculation.button, last: calculation.last, clicks: runs * 10 },
-    );
-    figures[calculation.tab] = result.mean;
-    console.log(
-      `  ${calculation.tab}: mean ${ms(result.mean)}, median ${ms(result.median)}  (${result.text})   (target: 1 ms)`,
-    );
+  await page.locator(`#${calculation.button}:enabled`).waitFor({ state: "attached" });
+  await page.getByRole("tab", { name: calculation.tab, exact: true }).click();
+  for (const [edit, text] of Object.entries(calculation.texts)) {
+    await page.locator(`#${edit}`).fill(text);
   }
+  // Not while the service worker still copies the site into its cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const result = await page.evaluate(
+    ({ button, last, clicks, warmUpClicks }) => {
+      const element = document.getElementById(button);
+      const label = document.getElementById(last);
+      const times = [];
+      // The first clicks, before the JavaScript engine has compiled the
+      // handlers, are not counted.
+      for (let click = 0; click < warmUpClicks; ++click) element.click();
+      for (let click = 0; click < clicks; ++click) {
+        label.textContent = "";
+        const start = performance.now();
+        element.click();
+        times.push(performance.now() - start);
+        if (label.textContent === "") throw new Error(`${last} was not written inside the click`);
+      }
+      times.sort((a, b) => a - b);
+      return {
+        median: times[Math.floor(clicks / 2)],
+        slow: times[Math.floor(clicks * 0.9)],
+        mean: times.reduce((a, b) => a + b, 0) / clicks,
+        text: label.textContent,
+      };
+    },
+    { button: calculation.button, last: calculation.last, clicks, warmUpClicks },
+  );
   await context.close();
-  return figures;
+  console.log(
+    `  ${calculation.tab}: mean ${ms(result.mean)}, median ${ms(result.median)}, ` +
+      `90th percentile ${ms(result.slow)}  (${result.text})   (target: 1 ms)`,
+  );
+}
+
+async function measureCalculations(browser, origin) {
+  console.log(
+    `\nA calculation, click to last label, script time (${clicks} clicks each after ${warmUpClicks}):`,
+  );
+  for (const calculation of calculations) await measureCalculation(browser, origin, calculation);
 }
 
 async function lighthouseScores(url) {
@@ -188,7 +197,6 @@ async function lighthouseScores(url) {
     chromePath: executablePath,
     chromeFlags: ["--headless=new", ...chromiumArguments],
   });
-  const scores = {};
   try {
     for (const [preset, config] of [
       ["desktop", desktopConfig],
@@ -204,7 +212,7 @@ async function lighthouseScores(url) {
         },
         config,
       );
-      scores[preset] = Object.fromEntries(
+      const scores = Object.fromEntries(
         Object.values(lhr.categories).map((category) => [
           category.id,
           Math.round(category.score * 100),
@@ -219,15 +227,12 @@ async function lighthouseScores(url) {
             audit.scoreDisplayMode !== "manual",
         )
         .map((audit) => `${audit.id} (${audit.displayValue || audit.score})`);
-      console.log(
-        `\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores[preset])}`,
-      );
+      console.log(`\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores)}`);
       if (failing.length > 0) console.log(`  audits below full marks: ${failing.join(", ")}`);
     }
   } finally {
     await chrome.kill();
   }
-  return scores;
 }
 
 console.log(
