@@ -24,5 +24,15 @@ endif()
 if(NOT ZEMLIX_SANITIZE AND NOT ZEMLIX_BUILD_FUZZERS AND NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
-add_compile_options(-fstack-protector-strong)
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(EMSCRIPTEN)
+  # WebAssembly's own exceptions, which browsers and Node run natively, and
+  # no code made from text at run time, so that the page's security policy
+  # need allow nothing beyond compiling WebAssembly. Return addresses live
+  # outside WebAssembly's memory, out of reach of any overrun, so there are
+  # no canaries and no relocations to protect.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions -sDYNAMIC_EXECUTION=0)
+else()
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()

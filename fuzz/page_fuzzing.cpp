@@ -12,7 +12,6 @@
 #include "fuzz_check.h"
 #include "number_text_shape.h"
 #include "page_view.h"
-#include "runtime_math.h"
 
 namespace zemlix::fuzz {
 
@@ -62,6 +61,11 @@ public:
     void showMessage(std::string_view message) override {
         require(message == kMissingValues, "a message other than the missing-values one", input_);
         ++messages_;
+    }
+
+    void showMathError(std::string_view report) override {
+        require(report == kSqrtDomain || (layout_.usesPow && report == kPowOverflow),
+                "a math-error report the page cannot give", input_);
     }
 
     bool wrote(std::string_view control) const { return written_.contains(control); }
@@ -116,10 +120,6 @@ void calculateOnce(const PageLayout& layout, std::string_view input,
     const bool missing = std::any_of(layout.required.begin(), layout.required.end(),
                                      [&](std::string_view edit) { return texts.at(edit).empty(); });
     CheckingView view(layout, texts, separator.utf8()[0], input);
-    const calc::ScopedMathErrorDisplay display([&](std::string_view report) {
-        require(report == kSqrtDomain || (layout.usesPow && report == kPowOverflow),
-                "a math-error report the page cannot give", input);
-    });
     try {
         const auto outcome = layout.page.calculate(view, separator);
         if (outcome == calc::CalculationOutcome::MissingValues) {

@@ -9,11 +9,11 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "bit_cast.h"
 #include "float80_operand_generator.h"
 #include "float80_parts.h"
 
@@ -94,16 +94,16 @@ Float80Results resultsOf(const Float80Round& round) {
         bits(std::uint64_t{isNan(any)} | std::uint64_t{isInf(any)} << 1 |
              std::uint64_t{isFinite(any)} << 2 | std::uint64_t{isZero(any)} << 3 |
              std::uint64_t{signBit(any)} << 4);
-    at(Float80Operation::fromFloat) = T::fromFloat(std::bit_cast<float>(round.floatBits)).parts();
+    at(Float80Operation::fromFloat) = T::fromFloat(calc::bitCast<float>(round.floatBits)).parts();
     at(Float80Operation::fromDouble) =
-        T::fromDouble(std::bit_cast<double>(round.doubleBits)).parts();
+        T::fromDouble(calc::bitCast<double>(round.doubleBits)).parts();
     at(Float80Operation::fromInt64) =
         T::fromInt64(static_cast<std::int64_t>(round.integer)).parts();
     at(Float80Operation::fromUint64) = T::fromUint64(round.integer).parts();
     at(Float80Operation::toFloat) =
-        bits(std::bit_cast<std::uint32_t>(value(round.toSingle).toFloat()));
+        bits(calc::bitCast<std::uint32_t>(value(round.toSingle).toFloat()));
     at(Float80Operation::toDouble) =
-        bits(std::bit_cast<std::uint64_t>(value(round.toDouble).toDouble()));
+        bits(calc::bitCast<std::uint64_t>(value(round.toDouble).toDouble()));
     at(Float80Operation::wholeToUint64) = bits(T::fromUint64(round.integer).wholeToUint64());
     return results;
 }

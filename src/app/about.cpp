@@ -13,23 +13,18 @@
 #include "about_layout.h"
 #include "designed_controls.h"
 #include "guarded_handler.h"
+#include "utf8_text.h"
 
 TAboutBox* AboutBox = nullptr;
 
-namespace {
-
-constexpr QSize kClientSize(298, 228);
-constexpr int kDialogFontHeight = 11;
-
-}  // namespace
-
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("О  программе"));
+    using zemlix::app::kAboutBoxFrame;
+    setObjectName(zemlix::app::fromUtf8(kAboutBoxFrame.name));
+    setWindowTitle(zemlix::app::fromUtf8(kAboutBoxFrame.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(zemlix::app::designFont(kDialogFontHeight));
-    setFixedSize(kClientSize);
+    setFont(zemlix::app::designFont(kAboutBoxFrame.fontPixelHeight));
+    setFixedSize(kAboutBoxFrame.width, kAboutBoxFrame.height);
 
     const QHash<QString, QWidget*> controls =
         zemlix::app::createControls(zemlix::app::aboutLayout(), this);

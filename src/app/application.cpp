@@ -13,7 +13,6 @@
 #include "first_paint_probe.h"
 #include "guarded_handler.h"
 #include "program_pictures.h"
-#include "runtime_math.h"
 #include "zemlix.h"
 
 // The pictures are linked from a static library: nothing would otherwise
@@ -42,7 +41,6 @@ int runProgram(Application& application) {
         // Derived once, now, from the executable's file name.
         static_cast<void>(applicationTitle());
         application.setWindowIcon(programIcon(application.devicePixelRatio()));
-        calc::setMathErrorDisplay(showMathErrorBox);
 
         mainWindow = std::make_unique<TForm1>();
         Form1 = mainWindow.get();

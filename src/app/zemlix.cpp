@@ -31,15 +31,6 @@ namespace {
 using zemlix::app::fromUtf8;
 using zemlix::app::runGuarded;
 
-// The window frame as designed: its outer top-left corner, and the client
-// area that a classic 4-pixel sizing frame and 19-pixel caption leave of
-// the designed outer size of 723 x 441.
-constexpr QPoint kDesignedPosition(73, 101);
-constexpr QSize kClientSize(715, 414);
-constexpr QRect kNotebookGeometry(24, 8, 689, 385);
-constexpr int kWindowFontHeight = 11;
-constexpr int kPageFontHeight = 16;
-
 // The published handlers by the names the layouts bind them with.
 using Handler = void (TForm1::*)();
 const std::map<std::string_view, Handler>& handlersByName() {
@@ -59,15 +50,18 @@ const std::map<std::string_view, Handler>& handlersByName() {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), notebook_(new zemlix::app::TabbedNotebook(this)) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFont(zemlix::app::designFont(kWindowFontHeight));
-    move(kDesignedPosition);
-    resize(kClientSize);
+    using zemlix::app::kMainWindowFrame;
+    using zemlix::app::kNotebookLayout;
+    setObjectName(fromUtf8(kMainWindowFrame.name));
+    setWindowTitle(fromUtf8(kMainWindowFrame.caption));
+    setFont(zemlix::app::designFont(kMainWindowFrame.fontPixelHeight));
+    move(zemlix::app::kMainWindowLeft, zemlix::app::kMainWindowTop);
+    resize(kMainWindowFrame.width, kMainWindowFrame.height);
 
-    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
-    notebook_->setFont(zemlix::app::designFont(kPageFontHeight));
-    notebook_->setGeometry(kNotebookGeometry);
+    notebook_->setObjectName(fromUtf8(kNotebookLayout.name));
+    notebook_->setFont(zemlix::app::designFont(kNotebookLayout.fontPixelHeight));
+    notebook_->setGeometry(kNotebookLayout.left, kNotebookLayout.top, kNotebookLayout.width,
+                           kNotebookLayout.height);
     buildPages();
     notebook_->tabBar()->setFocus(Qt::OtherFocusReason);
 
@@ -148,6 +142,8 @@ void TForm1::setText(std::string_view control, std::string_view text) {
 }
 
 void TForm1::showMessage(std::string_view message) { zemlix::app::ShowMessage(fromUtf8(message)); }
+
+void TForm1::showMathError(std::string_view report) { zemlix::app::showMathErrorBox(report); }
 
 void TForm1::changeEvent(QEvent* event) {
     // The desktop announces new regional settings: numbers are read and

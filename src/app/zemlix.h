@@ -46,6 +46,7 @@ public:
     std::string text(std::string_view control) const override;
     void setText(std::string_view control, std::string_view text) override;
     void showMessage(std::string_view message) override;
+    void showMathError(std::string_view report) override;
 
 public slots:
     void Edit3Change();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "runtime_math.h"
 
 namespace zemlix::calc {
 
@@ -36,6 +37,9 @@ CalculationOutcome CalculatorPage::calculate(PageView& view,
             return CalculationOutcome::MissingValues;
         }
     }
+    // The run-time library reports its math errors on the page that runs.
+    const ScopedMathErrorDisplay mathErrors(
+        [&view](std::string_view report) { view.showMathError(report); });
     Calculation calculation(*this, view, separator);
     steps(calculation);
     return CalculationOutcome::Completed;
@@ -58,7 +62,7 @@ void Calculation::writeResultLine(std::size_t index, Single value) {
     text += line.prefix;
     text += number;
     text += line.suffix;
-    view_.setText(line.label, text);
+    view_.setResultLine(line.label, text, number);
 }
 
 void initialisePages(PageView& view) {

@@ -47,8 +47,9 @@ struct CalculatorPage {
     void triggerChanged(PageView& view) const;
 
     // The calculate button: the missing-values check, then the page's steps.
-    // Conversion errors and floating-point traps propagate to the caller,
-    // leaving the labels written so far.
+    // A math error of the run-time library goes to the view's showMathError
+    // and the steps go on. Conversion errors and floating-point traps
+    // propagate to the caller, leaving the labels written so far.
     CalculationOutcome calculate(PageView& view, const DecimalSeparator& separator) const;
 };
 

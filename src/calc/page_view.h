@@ -20,8 +20,21 @@ public:
     // Replaces the whole text of a label (or, once at start, an edit).
     virtual void setText(std::string_view control, std::string_view text) = 0;
 
+    // Writes a result line: the label's whole text, of which `number` is
+    // the number text. A view that keeps only the text has this default.
+    virtual void setResultLine(std::string_view label, std::string_view text,
+                               std::string_view number) {
+        static_cast<void>(number);
+        setText(label, text);
+    }
+
     // Shows a message in a plain modal box; returns when it is closed.
     virtual void showMessage(std::string_view message) = 0;
+
+    // Shows the run-time library's report of a math error ("sqrt: DOMAIN
+    // error") in its own modal box, in the middle of a calculation; returns
+    // when it is closed, and the calculation goes on.
+    virtual void showMathError(std::string_view report) = 0;
 
 protected:
     PageView() = default;

@@ -3,11 +3,12 @@
 
 #include "runtime_math.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include "bit_cast.h"
 
 namespace zemlix::calc {
 
@@ -63,7 +64,7 @@ Float80 reportMathError(MathErrorReport report) {
 }
 
 // The quiet not-a-number that a failed square root returns.
-const double kSqrtDomainResult = std::bit_cast<double>(UINT64_C(0x7FF8002000000000));
+const double kSqrtDomainResult = bitCast<double>(UINT64_C(0x7FF8002000000000));
 
 // Whole powers up to this are formed by repeated squaring, which is exact
 // whenever the result fits in 64 bits (10^6 among them).

@@ -5,8 +5,9 @@
 // Both take double arguments and return an extended value. When they detect
 // an error they fill a report; the default handling accepts an underflow
 // (result 0) silently, and for a domain error or an overflow shows the text
-// "<name>: <KIND> error" through the display that the program installs, then
-// returns the report's result.
+// "<name>: <KIND> error" through the display installed now, then returns the
+// report's result. A page's calculation installs its view's showMathError
+// for the time it runs.
 #pragma once
 
 #include <functional>
@@ -17,11 +18,11 @@
 namespace zemlix::calc {
 
 // Shows the text of a math-error report and returns when the user has
-// closed it. The program installs one (a message box, a line on stderr).
+// closed it.
 using MathErrorDisplay = std::function<void(std::string_view text)>;
 
 // Installs the display and returns the one it replaces. The initial display
-// writes nothing: without a program around it there is nobody to tell.
+// writes nothing: outside a calculation there is nobody to tell.
 MathErrorDisplay setMathErrorDisplay(MathErrorDisplay display);
 
 // Restores the previous display when it goes out of scope.

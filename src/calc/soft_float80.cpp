@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "bit_cast.h"
+
 namespace zemlix::calc {
 namespace soft_float80_detail {
 namespace {
@@ -299,11 +301,11 @@ SoftFloat80 squareRoot(SoftFloat80 a) {
 }
 
 SoftFloat80 SoftFloat80::fromFloat(float value) {
-    return widen<23, 8>(std::bit_cast<std::uint32_t>(value));
+    return widen<23, 8>(bitCast<std::uint32_t>(value));
 }
 
 SoftFloat80 SoftFloat80::fromDouble(double value) {
-    return widen<52, 11>(std::bit_cast<std::uint64_t>(value));
+    return widen<52, 11>(bitCast<std::uint64_t>(value));
 }
 
 SoftFloat80 SoftFloat80::fromUint64(std::uint64_t value) {
@@ -320,10 +322,10 @@ SoftFloat80 SoftFloat80::fromInt64(std::int64_t value) {
 }
 
 float SoftFloat80::toFloat() const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(narrow<23, 8>(parts_)));
+    return bitCast<float>(static_cast<std::uint32_t>(narrow<23, 8>(parts_)));
 }
 
-double SoftFloat80::toDouble() const { return std::bit_cast<double>(narrow<52, 11>(parts_)); }
+double SoftFloat80::toDouble() const { return bitCast<double>(narrow<52, 11>(parts_)); }
 
 std::uint64_t SoftFloat80::wholeToUint64() const {
     const int exponent = parts_.exponent - kFloat80ExponentBias;

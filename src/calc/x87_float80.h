@@ -13,11 +13,11 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "bit_cast.h"
 #include "float80_parts.h"
 
 namespace zemlix::calc {
@@ -41,11 +41,11 @@ public:
             (parts.negative ? 0x8000U : 0U) | (parts.exponent & kFloat80SpecialExponent));
         bytes[8] = static_cast<unsigned char>(signAndExponent);
         bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-        return X87Float80(std::bit_cast<long double>(bytes));
+        return X87Float80(bitCast<long double>(bytes));
     }
 
     Float80Parts parts() const {
-        const auto bytes = std::bit_cast<Bytes>(value_);
+        const auto bytes = bitCast<Bytes>(value_);
         std::uint64_t significand = 0;
         for (std::size_t i = 0; i < 8; ++i) {
             significand |= std::uint64_t{bytes[i]} << (8 * i);

@@ -42,7 +42,9 @@ const std::array<PageCommand, 4> kCommands = {{
 std::span<const PageCommand> pageCommands() { return kCommands; }
 
 const PageCommand* findPageCommand(std::string_view name) {
-    const auto found = std::ranges::find(kCommands, name, &PageCommand::name);
+    const auto found =
+        std::find_if(kCommands.begin(), kCommands.end(),
+                     [name](const PageCommand& command) { return command.name == name; });
     return found == kCommands.end() ? nullptr : &*found;
 }
 

@@ -3,61 +3,57 @@
 
 #include "page_run.h"
 
-#include <algorithm>
 #include <utility>
-
-#include "error_box_text.h"
-#include "exceptions.h"
 
 namespace zemlix::cli {
 
-PageRun::PageRun(const calc::CalculatorPage& page) : page_(page) {
-    for (const std::string_view input : page.inputs) {
-        texts_.push_back({input, {}});
-    }
-    texts_.push_back({page.prompt, {}});
-    headingSlot_ = texts_.size();
-    texts_.push_back({page.heading, {}});
-    firstResultSlot_ = texts_.size();
+namespace {
+
+// The controls of the page that a run reads or writes, inputs first. The
+// other pages' labels that the start blanks are not kept: nothing reads
+// them.
+std::vector<std::string_view> runControls(const calc::CalculatorPage& page) {
+    std::vector<std::string_view> controls(page.inputs.begin(), page.inputs.end());
+    controls.push_back(page.prompt);
+    controls.push_back(page.heading);
     for (const calc::ResultLine& line : page.resultLines) {
-        texts_.push_back({line.label, {}});
+        controls.push_back(line.label);
     }
-    resultLineCount_ = page.resultLines.size();
+    return controls;
 }
 
-std::string_view PageRun::resultNumber(std::size_t index) const {
-    const calc::ResultLine& line = page_.resultLines[index];
-    std::string_view text = resultLine(index);
-    if (text.starts_with(line.prefix) && text.ends_with(line.suffix) &&
-        text.size() >= line.prefix.size() + line.suffix.size()) {
-        text.remove_prefix(line.prefix.size());
-        text.remove_suffix(line.suffix.size());
-    }
-    return text;
-}
+}  // namespace
+
+PageRun::PageRun(const calc::CalculatorPage& page, const calc::PageRecorder& recorder)
+    : recorder_(recorder),
+      headingSlot_(recorder.slotOf(page.heading)),
+      firstResultSlot_(headingSlot_ + 1),
+      resultLineCount_(page.resultLines.size()) {}
 
 PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator)
-    : separator_(separator),
-      run_(command.page()),
-      mathErrors_([this](std::string_view text) { run_.messages_.emplace_back(text); }) {
-    calc::initialisePages(*this);
-    for (const PageRun::ControlText& slot : run_.texts_) {
-        freshTexts_.push_back(slot.text);
+    : page_(command.page()),
+      separator_(separator),
+      recorder_(runControls(page_)),
+      run_(page_, recorder_) {
+    calc::initialisePages(recorder_);
+    for (std::size_t slot = 0; slot < recorder_.controlCount(); ++slot) {
+        freshTexts_.emplace_back(recorder_.textAt(slot));
     }
 }
 
 const PageRun& PageRunner::run(std::span<const std::string_view> texts) {
     startFresh();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        run_.texts_[i].text.assign(texts[i]);
+        recorder_.putText(i, texts[i]);
     }
-    try {
-        if (run_.page_.calculate(*this, separator_) == calc::CalculationOutcome::MissingValues) {
-            run_.status_ = kFailed;
-        }
-    } catch (const calc::Exception& error) {
-        run_.messages_.push_back(calc::errorBoxText(error.message()));
+    if (!recorder_.calculate(page_, separator_)) {
         run_.status_ = kFailed;
+    }
+    for (std::size_t i = 0; i < recorder_.eventCount(); ++i) {
+        const calc::PageEvent event = recorder_.event(i);
+        if (event.kind != calc::PageEventKind::Write) {
+            run_.messages_.emplace_back(event.text);
+        }
     }
     return run_;
 }
@@ -70,27 +66,12 @@ const PageRun& PageRunner::refuse(std::string message) {
 }
 
 void PageRunner::startFresh() {
-    for (std::size_t i = 0; i < freshTexts_.size(); ++i) {
-        run_.texts_[i].text.assign(freshTexts_[i]);
+    for (std::size_t slot = 0; slot < freshTexts_.size(); ++slot) {
+        recorder_.putText(slot, freshTexts_[slot]);
     }
+    recorder_.clearEvents();
     run_.messages_.clear();
     run_.status_ = kCompleted;
 }
-
-// The page reads and writes only its own controls; the other pages' labels
-// that the start blanks have no slot here and are never read.
-std::string PageRunner::text(std::string_view control) const {
-    const auto found = std::ranges::find(run_.texts_, control, &PageRun::ControlText::control);
-    return found == run_.texts_.end() ? std::string() : found->text;
-}
-
-void PageRunner::setText(std::string_view control, std::string_view text) {
-    const auto found = std::ranges::find(run_.texts_, control, &PageRun::ControlText::control);
-    if (found != run_.texts_.end()) {
-        found->text.assign(text);
-    }
-}
-
-void PageRunner::showMessage(std::string_view message) { run_.messages_.emplace_back(message); }
 
 }  // namespace zemlix::cli

@@ -16,26 +16,27 @@
 #include "decimal_separator.h"
 #include "exit_status.h"
 #include "page_commands.h"
-#include "page_view.h"
-#include "runtime_math.h"
+#include "page_recorder.h"
 
 namespace zemlix::cli {
 
 // What one run of a page showed.
 class PageRun {
 public:
-    explicit PageRun(const calc::CalculatorPage& page);
+    PageRun(const calc::CalculatorPage& page, const calc::PageRecorder& recorder);
 
     // The results heading and every result line in page order; a label
     // that the run did not write is empty.
-    std::string_view heading() const { return texts_[headingSlot_].text; }
+    std::string_view heading() const { return recorder_.textAt(headingSlot_); }
     std::size_t resultLineCount() const { return resultLineCount_; }
     std::string_view resultLine(std::size_t index) const {
-        return texts_[firstResultSlot_ + index].text;
+        return recorder_.textAt(firstResultSlot_ + index);
     }
-    // The number text of a result line: its label without prefix and
-    // suffix; empty when the run did not write the line.
-    std::string_view resultNumber(std::size_t index) const;
+    // The number text of a result line; empty when the run did not write
+    // the line.
+    std::string_view resultNumber(std::size_t index) const {
+        return recorder_.numberAt(firstResultSlot_ + index);
+    }
 
     // The texts of the boxes shown, in order.
     const std::vector<std::string>& messages() const { return messages_; }
@@ -58,14 +59,7 @@ public:
 private:
     friend class PageRunner;
 
-    struct ControlText {
-        std::string_view control;
-        std::string text;
-    };
-
-    const calc::CalculatorPage& page_;
-    // The page's inputs, then its prompt, heading and result lines.
-    std::vector<ControlText> texts_;
+    const calc::PageRecorder& recorder_;
     std::size_t headingSlot_;
     std::size_t firstResultSlot_;
     std::size_t resultLineCount_;
@@ -73,9 +67,8 @@ private:
     ExitStatus status_ = kCompleted;
 };
 
-// Runs one page again and again, each time on a fresh page. While it
-// exists, mathematical errors are collected as messages of the current run.
-class PageRunner final : private calc::PageView {
+// Runs one page again and again, each time on a fresh page.
+class PageRunner {
 public:
     PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator);
     PageRunner(const PageRunner&) = delete;
@@ -91,16 +84,14 @@ public:
     const PageRun& refuse(std::string message);
 
 private:
-    std::string text(std::string_view control) const override;
-    void setText(std::string_view control, std::string_view text) override;
-    void showMessage(std::string_view message) override;
-
     // Puts back the texts that the window's start leaves on the page.
     void startFresh();
 
+    const calc::CalculatorPage& page_;
     const calc::DecimalSeparator& separator_;
+    // Keeps the page's inputs, then its prompt, heading and result lines.
+    calc::PageRecorder recorder_;
     PageRun run_;
-    calc::ScopedMathErrorDisplay mathErrors_;
     // What the page shows right after the window's start, worked out once.
     std::vector<std::string> freshTexts_;
 };

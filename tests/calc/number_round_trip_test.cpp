@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
 
+#include "bit_cast.h"
 #include "number_text.h"
 
 namespace zemlix::calc {
@@ -20,15 +20,15 @@ TEST(NumberRoundTrip, NineDigitTextsOfRandomSinglesReadBackExactly) {
     std::uniform_int_distribution<std::uint32_t> bits;
     for (const auto& separator : {DecimalSeparator(), DecimalSeparator::fromUtf8(",")}) {
         for (int i = 0; i < 200000; ++i) {
-            const float value = std::bit_cast<float>(bits(random));
+            const float value = bitCast<float>(bits(random));
             if (!std::isfinite(value)) {
                 continue;
             }
             const std::string text =
                 FloatToStrF(Float80::fromFloat(value), ffGeneral, 9, 2, separator);
             const float back = StrToFloat(text, separator).toFloat();
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(back),
-                      std::bit_cast<std::uint32_t>(value == 0.0F ? 0.0F : value))
+            ASSERT_EQ(bitCast<std::uint32_t>(back),
+                      bitCast<std::uint32_t>(value == 0.0F ? 0.0F : value))
                 << text;
         }
     }

@@ -46,8 +46,6 @@ inline void runPageCase(const PageCase& c, const DecimalSeparator& separator) {
     for (const auto& [edit, text] : c.inputs) {
         view.texts[edit] = text;
     }
-    const MathErrorsToPage mathErrors(view);
-
     std::string error;
     try {
         c.page().calculate(view, separator);

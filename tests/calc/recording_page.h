@@ -12,7 +12,6 @@
 
 #include "calculator_page.h"
 #include "page_view.h"
-#include "runtime_math.h"
 
 namespace zemlix::calc::testing {
 
@@ -28,6 +27,7 @@ public:
         texts.insert_or_assign(std::string(control), std::string(text));
     }
     void showMessage(std::string_view message) override { boxes.emplace_back(message); }
+    void showMathError(std::string_view report) override { boxes.emplace_back(report); }
 
     std::map<std::string, std::string, std::less<>> texts;
     mutable std::vector<std::string> reads;
@@ -51,15 +51,5 @@ inline std::vector<std::string> labelsOf(const CalculatorPage& page) {
     }
     return labels;
 }
-
-// Routes math-error reports into the page's box list while it lives.
-class MathErrorsToPage {
-public:
-    explicit MathErrorsToPage(RecordingPage& page)
-        : display_([&page](std::string_view text) { page.boxes.emplace_back(text); }) {}
-
-private:
-    ScopedMathErrorDisplay display_;
-};
 
 }  // namespace zemlix::calc::testing

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <ostream>
+
+#include "bit_cast.h"
 
 namespace zemlix::calc {
 
@@ -490,11 +491,11 @@ constexpr NarrowCase<std::uint64_t> kToDoubleCases[] = {
 TEST(SoftFloat80Test, NarrowingRoundsAsTheUnitsStore) {
     for (const auto& c : kToFloatCases) {
         const float narrowed = SoftFloat80::fromParts(c.operand).toFloat();
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(narrowed), c.expected) << c.what;
+        EXPECT_EQ(bitCast<std::uint32_t>(narrowed), c.expected) << c.what;
     }
     for (const auto& c : kToDoubleCases) {
         const double narrowed = SoftFloat80::fromParts(c.operand).toDouble();
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(narrowed), c.expected) << c.what;
+        EXPECT_EQ(bitCast<std::uint64_t>(narrowed), c.expected) << c.what;
     }
 }
 
@@ -529,11 +530,11 @@ constexpr WidenCase<std::uint32_t> kFromFloatCases[] = {
 
 TEST(SoftFloat80Test, WideningIsExactAndQuietsNans) {
     for (const auto& c : kFromDoubleCases) {
-        EXPECT_EQ(SoftFloat80::fromDouble(std::bit_cast<double>(c.bits)).parts(), c.expected)
+        EXPECT_EQ(SoftFloat80::fromDouble(bitCast<double>(c.bits)).parts(), c.expected)
             << std::hex << c.bits;
     }
     for (const auto& c : kFromFloatCases) {
-        EXPECT_EQ(SoftFloat80::fromFloat(std::bit_cast<float>(c.bits)).parts(), c.expected)
+        EXPECT_EQ(SoftFloat80::fromFloat(bitCast<float>(c.bits)).parts(), c.expected)
             << std::hex << c.bits;
     }
 }

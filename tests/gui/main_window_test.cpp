@@ -18,7 +18,6 @@
 #include "gui_test_support.h"
 #include "modal_box_catcher.h"
 #include "page_layouts.h"
-#include "runtime_math.h"
 #include "tabbed_notebook.h"
 #include "utf8_text.h"
 #include "zemlix.h"
@@ -96,21 +95,15 @@ private:
     QStringList pageTexts() const;
 
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<zemlix::calc::ScopedMathErrorDisplay> mathErrorBox_;
 };
 
 void MainWindowTest::init() {
-    mathErrorBox_ =
-        std::make_unique<zemlix::calc::ScopedMathErrorDisplay>(zemlix::app::showMathErrorBox);
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void MainWindowTest::cleanup() {
-    form_.reset();
-    mathErrorBox_.reset();
-}
+void MainWindowTest::cleanup() { form_.reset(); }
 
 QWidget* MainWindowTest::control(const QString& name) const {
     QWidget* found = form_->findChild<QWidget*>(name);

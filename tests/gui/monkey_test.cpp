@@ -31,7 +31,6 @@
 #include "gui_test_support.h"
 #include "modal_box_catcher.h"
 #include "monkey_texts.h"
-#include "runtime_math.h"
 #include "tabbed_notebook.h"
 #include "utf8_text.h"
 #include "zemlix.h"
@@ -174,15 +173,12 @@ private:
     Texts texts() const;
 
     std::mt19937 random_;
-    std::unique_ptr<zemlix::calc::ScopedMathErrorDisplay> mathErrorBox_;
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<WatchedForm> form_;
     QStringList boxProblems_;  // found while a box was being closed
 };
 
 void MonkeyTest::initTestCase() {
-    mathErrorBox_ =
-        std::make_unique<zemlix::calc::ScopedMathErrorDisplay>(zemlix::app::showMathErrorBox);
     aboutBox_ = std::make_unique<TAboutBox>();
     random_.seed(seedFromEnvironment());
     openWindow();
@@ -191,7 +187,6 @@ void MonkeyTest::initTestCase() {
 void MonkeyTest::cleanupTestCase() {
     form_.reset();
     aboutBox_.reset();
-    mathErrorBox_.reset();
 }
 
 void MonkeyTest::openWindow() {

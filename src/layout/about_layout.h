@@ -10,6 +10,8 @@
 
 namespace zemlix::app {
 
+inline constexpr FrameLayout kAboutBoxFrame{"AboutBox", "О  программе", 298, 228, 11};
+
 // The About box's controls in creation order; those inside Panel1 are
 // placed relative to it.
 const std::vector<ControlDescription>& aboutLayout();

@@ -57,6 +57,16 @@ struct AccessibleDetail {
     std::string_view description = {};   // for a picture: UTF-8, what it shows
 };
 
+// A window's own frame as designed: its name, caption, the size of its
+// client area and the font its controls inherit.
+struct FrameLayout {
+    std::string_view name;
+    std::string_view caption;
+    int width;
+    int height;
+    int fontPixelHeight;
+};
+
 struct PageLayout {
     std::string_view caption;
     std::vector<ControlDescription> controls;

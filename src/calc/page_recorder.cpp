@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "page_recorder.h"
+
+#include "error_box_text.h"
+#include "exceptions.h"
+
+namespace zemlix::calc {
+
+PageRecorder::PageRecorder(std::vector<std::string_view> controls) {
+    slots_.reserve(controls.size());
+    for (const std::string_view control : controls) {
+        slots_.push_back({control, {}, {}});
+    }
+}
+
+std::size_t PageRecorder::slotOf(std::string_view control) const {
+    std::size_t slot = 0;
+    while (slot < slots_.size() && slots_[slot].control != control) {
+        ++slot;
+    }
+    return slot;
+}
+
+void PageRecorder::putText(std::size_t slot, std::string_view text) {
+    if (slot < slots_.size()) {
+        slots_[slot].text.assign(text);
+        slots_[slot].number.clear();
+    }
+}
+
+void PageRecorder::putText(std::string_view control, std::string_view text) {
+    putText(slotOf(control), text);
+}
+
+bool PageRecorder::calculate(const CalculatorPage& page, const DecimalSeparator& separator) {
+    try {
+        return page.calculate(*this, separator) == CalculationOutcome::Completed;
+    } catch (const Exception& error) {
+        record(PageEventKind::ErrorBox, {}, errorBoxText(error.message()));
+        return false;
+    }
+}
+
+PageEvent PageRecorder::event(std::size_t index) const {
+    const Event& event = events_[index];
+    return {event.kind, event.control,
+            std::string_view(eventTexts_).substr(event.textBegin, event.textSize)};
+}
+
+void PageRecorder::clearEvents() {
+    events_.clear();
+    eventTexts_.clear();
+}
+
+std::string PageRecorder::text(std::string_view control) const {
+    const std::size_t slot = slotOf(control);
+    return slot < slots_.size() ? slots_[slot].text : std::string();
+}
+
+void PageRecorder::setText(std::string_view control, std::string_view text) {
+    putText(control, text);
+    record(PageEventKind::Write, control, text);
+}
+
+void PageRecorder::setResultLine(std::string_view label, std::string_view text,
+                                 std::string_view number) {
+    const std::size_t slot = slotOf(label);
+    putText(slot, text);
+    if (slot < slots_.size()) {
+        slots_[slot].number.assign(number);
+    }
+    record(PageEventKind::Write, label, text);
+}
+
+void PageRecorder::showMessage(std::string_view message) {
+    record(PageEventKind::MessageBox, {}, message);
+}
+
+void PageRecorder::showMathError(std::string_view report) {
+    record(PageEventKind::MathErrorBox, {}, report);
+}
+
+void PageRecorder::record(PageEventKind kind, std::string_view control, std::string_view text) {
+    events_.push_back({kind, control, eventTexts_.size(), text.size()});
+    eventTexts_ += text;
+}
+
+}  // namespace zemlix::calc

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A page view that keeps what the page's handlers did, in order: every text
+// written and every box, each box with its kind. zemlix-calc and the web
+// page run the calculators on one and show its record.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator_page.h"
+#include "decimal_separator.h"
+#include "page_view.h"
+
+namespace zemlix::calc {
+
+enum class PageEventKind {
+    Write,         // a text written into a control
+    MessageBox,    // the plain box, such as the missing-values message
+    ErrorBox,      // the application error box of an error that stopped a calculation
+    MathErrorBox,  // the run-time library's math-error box, in mid-calculation
+};
+
+struct PageEvent {
+    PageEventKind kind;
+    std::string_view control;  // the control written; empty for a box
+    std::string_view text;     // the text written or shown
+};
+
+class PageRecorder final : public PageView {
+public:
+    // Keeps the texts of `controls` (names that outlive the recorder), all
+    // empty at first. Writes to other controls are recorded, not kept.
+    explicit PageRecorder(std::vector<std::string_view> controls);
+
+    // The position of a kept control, or controlCount() when it is not kept.
+    std::size_t slotOf(std::string_view control) const;
+    std::size_t controlCount() const { return slots_.size(); }
+    std::string_view textAt(std::size_t slot) const { return slots_[slot].text; }
+    // The number text of the result line last written into the control;
+    // empty when none was written since its text was last put.
+    std::string_view numberAt(std::size_t slot) const { return slots_[slot].number; }
+
+    // Puts a text into a kept control without recording it: what the user
+    // types into an edit, or a label put back to an earlier state. Unknown
+    // controls are ignored.
+    void putText(std::size_t slot, std::string_view text);
+    void putText(std::string_view control, std::string_view text);
+
+    // The page's calculate button. An error that stops the calculation is
+    // recorded as the application error box with its text; no exception
+    // leaves. True when the calculation ran to its end.
+    bool calculate(const CalculatorPage& page, const DecimalSeparator& separator);
+
+    // What was recorded since the last clearEvents(), in order.
+    std::size_t eventCount() const { return events_.size(); }
+    PageEvent event(std::size_t index) const;
+    // Forgets the events; the kept texts stay.
+    void clearEvents();
+
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+    void setResultLine(std::string_view label, std::string_view text,
+                       std::string_view number) override;
+    void showMessage(std::string_view message) override;
+    void showMathError(std::string_view report) override;
+
+private:
+    struct Slot {
+        std::string_view control;
+        std::string text;
+        std::string number;
+    };
+    // An event's text lives in eventTexts_, so that recording again and
+    // again reuses the memory of earlier runs.
+    struct Event {
+        PageEventKind kind;
+        std::string_view control;
+        std::size_t textBegin;
+        std::size_t textSize;
+    };
+
+    void record(PageEventKind kind, std::string_view control, std::string_view text);
+
+    std::vector<Slot> slots_;
+    std::vector<Event> events_;
+    std::string eventTexts_;
+};
+
+}  // namespace zemlix::calc

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The four calculator pages as the web page drives them: the texts of the
+// edits as the page last set them, the handlers run on those texts, and
+// what each handler did, as JSON events in order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "page_recorder.h"
+
+namespace zemlix::web {
+
+// The caption of every box, the application's title as the window
+// derives it from its program file.
+inline constexpr std::string_view kApplicationTitle = "zemlix";
+
+class WebPages {
+public:
+    WebPages();
+
+    // What the window does to the pages when it is built.
+    std::string start();
+
+    // The current text of an edit; ignored for a control that is no
+    // page's input.
+    void setText(std::string_view control, std::string_view text);
+
+    // Runs a page handler on the texts set, reading and writing numbers
+    // with the separator given (its first UTF-8 character). An unknown
+    // handler does nothing.
+    std::string handle(std::string_view handler, std::string_view decimalSeparator);
+
+private:
+    // The events recorded since the last call, as a JSON array.
+    std::string takeEvents();
+
+    calc::PageRecorder recorder_;
+};
+
+}  // namespace zemlix::web
