@@ -16,7 +16,7 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
   const prefix = `${layout.name}-`;
   const dialog = document.createElement("dialog");
   dialog.id = layout.name;
-  dialog.classList.add("about", "designed");
+  dialog.classList.add("about");
   setFontHeight(dialog, layout.fontPixelHeight);
   const caption = document.createElement("h2");
   caption.id = `${prefix}caption`;

@@ -88,10 +88,15 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
       return button;
     }
     case "GroupBox": {
-      const group = document.createElement("fieldset");
-      const legend = document.createElement("legend");
-      legend.textContent = row.text;
-      group.append(legend);
+      // A frame whose caption names the group.
+      const group = document.createElement("div");
+      group.setAttribute("role", "group");
+      const caption = document.createElement("span");
+      caption.id = `${context.idPrefix}${row.name}-caption`;
+      caption.classList.add("group-caption");
+      caption.textContent = row.text;
+      group.setAttribute("aria-labelledby", caption.id);
+      group.append(caption);
       return group;
     }
     case "Image": {

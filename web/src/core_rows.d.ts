@@ -43,17 +43,17 @@ export interface PageRows {
   accessibleDetails: AccessibleDetailRow[];
 }
 
+// A window, a dialog or the notebook: its size and the height of the font
+// that its controls inherit.
 export interface FrameRow {
   name: string;
-  left?: number;
-  top?: number;
   width: number;
   height: number;
   fontPixelHeight: number;
 }
 
 export interface Layouts {
-  window: FrameRow & { caption: string; notebook: FrameRow };
+  window: FrameRow & { caption: string; notebook: FrameRow & { left: number; top: number } };
   pages: PageRows[];
   about: FrameRow & { caption: string } & Omit<PageRows, "caption">;
 }

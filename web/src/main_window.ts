@@ -10,7 +10,6 @@ import { buildDesignedForm } from "./designed_form.js";
 import { createNotebook, type Notebook } from "./notebook.js";
 
 export interface MainWindow {
-  element: HTMLElement;
   notebook: Notebook;
 }
 
@@ -21,7 +20,8 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
   element.classList.add("window");
   setDesignedSize(element, frame);
   setFontHeight(element, frame.fontPixelHeight);
-  // The window's caption names the document; the browser shows it as the title.
+  // The window's caption names the document, as the title and its heading.
+  document.title = frame.caption;
   const caption = document.createElement("h1");
   caption.classList.add("visually-hidden");
   caption.textContent = frame.caption;
@@ -31,10 +31,7 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
     layouts.pages.map((page) => page.caption),
   );
   notebook.element.classList.add("notebook");
-  setDesignedBox(notebook.element, {
-    left: frame.notebook.left ?? 0,
-    top: frame.notebook.top ?? 0,
-  });
+  setDesignedBox(notebook.element, frame.notebook);
   setDesignedSize(notebook.element, frame.notebook);
   setFontHeight(notebook.element, frame.notebook.fontPixelHeight);
   layouts.pages.forEach((page, index) => {
@@ -49,5 +46,5 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
   };
   wide.addEventListener("change", fit);
   fit();
-  return { element, notebook };
+  return { notebook };
 }
