@@ -103,6 +103,7 @@ public:
         last_.assign(text.data(), text.size());
     }
     void showMessage(std::string_view) override {}
+    void showMathError(std::string_view) override {}
 
 private:
     std::vector<std::pair<std::string, std::string>> edits_;

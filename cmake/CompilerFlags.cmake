@@ -29,9 +29,10 @@ if(EMSCRIPTEN)
   # no code made from text at run time, so that the page's security policy
   # need allow nothing beyond compiling WebAssembly. Return addresses live
   # outside WebAssembly's memory, out of reach of any overrun, so there are
-  # no canaries and no relocations to protect.
+  # no canaries and no relocations to protect. Memory grows as needed, so
+  # that a long paste into an edit gets its message as on the desktop.
   add_compile_options(-fwasm-exceptions)
-  add_link_options(-fwasm-exceptions -sDYNAMIC_EXECUTION=0)
+  add_link_options(-fwasm-exceptions -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1)
 else()
   add_compile_options(-fstack-protector-strong)
   add_link_options(LINKER:-z,relro LINKER:-z,now)

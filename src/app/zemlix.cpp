@@ -19,6 +19,7 @@
 #include "designed_controls.h"
 #include "fitted_label.h"
 #include "guarded_handler.h"
+#include "page_handlers.h"
 #include "page_layouts.h"
 #include "system_decimal_separator.h"
 #include "tabbed_notebook.h"
@@ -31,16 +32,12 @@ namespace {
 using zemlix::app::fromUtf8;
 using zemlix::app::runGuarded;
 
-// The published handlers by the names the layouts bind them with.
+// The window's own handlers by the names the layouts bind them with.
 using Handler = void (TForm1::*)();
-const std::map<std::string_view, Handler>& handlersByName() {
+const std::map<std::string_view, Handler>& windowHandlersByName() {
     static const std::map<std::string_view, Handler> handlers = {
-        {"Edit3Change", &TForm1::Edit3Change},   {"Button3Click", &TForm1::Button3Click},
-        {"Button1Click", &TForm1::Button1Click}, {"Button5Click", &TForm1::Button5Click},
-        {"Button4Click", &TForm1::Button4Click}, {"Edit7Change", &TForm1::Edit7Change},
-        {"Button7Click", &TForm1::Button7Click}, {"Button6Click", &TForm1::Button6Click},
-        {"Edit10Change", &TForm1::Edit10Change}, {"Button9Click", &TForm1::Button9Click},
-        {"Edit14Change", &TForm1::Edit14Change}, {"Button8Click", &TForm1::Button8Click},
+        {"Button3Click", &TForm1::Button3Click}, {"Button5Click", &TForm1::Button5Click},
+        {"Button7Click", &TForm1::Button7Click}, {"Button9Click", &TForm1::Button9Click},
         {"Button2Click", &TForm1::Button2Click},
     };
     return handlers;
@@ -102,8 +99,15 @@ void TForm1::buildPages() {
 }
 
 void TForm1::bindHandler(QWidget* control, std::string_view name) {
-    const Handler handler = handlersByName().at(name);
-    const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
+    std::function<void()> handler;
+    if (const zemlix::calc::PageHandler* pageHandler = zemlix::calc::findPageHandler(name)) {
+        handler = [this, pageHandler] { pageHandler->run(*this, separator_); };
+    } else {
+        handler = [this, windowHandler = windowHandlersByName().at(name)] {
+            (this->*windowHandler)();
+        };
+    }
+    const auto run = [handler] { runGuarded(handler); };
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, run);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -154,29 +158,13 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::Edit3Change() { zemlix::calc::inputFilterPage().triggerChanged(*this); }
-
 void TForm1::Button3Click() { close(); }
-
-void TForm1::Button1Click() { zemlix::calc::inputFilterPage().calculate(*this, separator_); }
 
 void TForm1::Button5Click() { close(); }
 
-void TForm1::Button4Click() { zemlix::calc::tNetworkPage().calculate(*this, separator_); }
-
-void TForm1::Edit7Change() { zemlix::calc::tNetworkPage().triggerChanged(*this); }
-
 void TForm1::Button7Click() { close(); }
 
-void TForm1::Button6Click() { zemlix::calc::piNetworkPage().calculate(*this, separator_); }
-
-void TForm1::Edit10Change() { zemlix::calc::piNetworkPage().triggerChanged(*this); }
-
 void TForm1::Button9Click() { close(); }
-
-void TForm1::Edit14Change() { zemlix::calc::coilPage().triggerChanged(*this); }
-
-void TForm1::Button8Click() { zemlix::calc::coilPage().calculate(*this, separator_); }
 
 void TForm1::Button2Click() {
     if (aboutBox_ != nullptr) {

@@ -48,19 +48,13 @@ public:
     void showMessage(std::string_view message) override;
     void showMathError(std::string_view report) override;
 
+    // The window's own handlers; the pages' trigger changes and calculate
+    // buttons (Edit7Change, Button4Click ...) run the core's page handlers.
 public slots:
-    void Edit3Change();
     void Button3Click();
-    void Button1Click();
     void Button5Click();
-    void Button4Click();
-    void Edit7Change();
     void Button7Click();
-    void Button6Click();
-    void Edit10Change();
     void Button9Click();
-    void Edit14Change();
-    void Button8Click();
     void Button2Click();
 
 protected:

@@ -25,6 +25,14 @@ const std::array<PageHandler, 8> kPageHandlers = {{
 
 }  // namespace
 
+CalculationOutcome PageHandler::run(PageView& view, const DecimalSeparator& separator) const {
+    if (action == TriggerChange) {
+        page().triggerChanged(view);
+        return CalculationOutcome::Completed;
+    }
+    return page().calculate(view, separator);
+}
+
 const PageHandler* findPageHandler(std::string_view name) {
     const auto found =
         std::find_if(kPageHandlers.begin(), kPageHandlers.end(),

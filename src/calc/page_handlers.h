@@ -21,6 +21,10 @@ struct PageHandler {
     std::string_view name;  // as the layouts bind it: "Edit7Change", "Button4Click"
     const CalculatorPage& (*page)();
     PageAction action;
+
+    // Does to the page what the handler does. As CalculatorPage::calculate,
+    // lets conversion errors and floating-point traps propagate.
+    CalculationOutcome run(PageView& view, const DecimalSeparator& separator) const;
 };
 
 // The page handler named `name`, or nullptr when it is not one.

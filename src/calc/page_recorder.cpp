@@ -3,9 +3,6 @@
 
 #include "page_recorder.h"
 
-#include "error_box_text.h"
-#include "exceptions.h"
-
 namespace zemlix::calc {
 
 PageRecorder::PageRecorder(std::vector<std::string_view> controls) {
@@ -32,15 +29,6 @@ void PageRecorder::putText(std::size_t slot, std::string_view text) {
 
 void PageRecorder::putText(std::string_view control, std::string_view text) {
     putText(slotOf(control), text);
-}
-
-bool PageRecorder::calculate(const CalculatorPage& page, const DecimalSeparator& separator) {
-    try {
-        return page.calculate(*this, separator) == CalculationOutcome::Completed;
-    } catch (const Exception& error) {
-        record(PageEventKind::ErrorBox, {}, errorBoxText(error.message()));
-        return false;
-    }
 }
 
 PageEvent PageRecorder::event(std::size_t index) const {

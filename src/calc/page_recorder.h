@@ -13,6 +13,9 @@
 
 #include "calculator_page.h"
 #include "decimal_separator.h"
+#include "error_box_text.h"
+#include "exceptions.h"
+#include "page_handlers.h"
 #include "page_view.h"
 
 namespace zemlix::calc {
@@ -50,10 +53,16 @@ public:
     void putText(std::size_t slot, std::string_view text);
     void putText(std::string_view control, std::string_view text);
 
-    // The page's calculate button. An error that stops the calculation is
-    // recorded as the application error box with its text; no exception
-    // leaves. True when the calculation ran to its end.
-    bool calculate(const CalculatorPage& page, const DecimalSeparator& separator);
+    // The page's calculate button, and any page handler. An error that
+    // stops the calculation is recorded as the application error box with
+    // its text; no exception leaves. True when the calculation ran to its
+    // end (a trigger change always does).
+    bool calculate(const CalculatorPage& page, const DecimalSeparator& separator) {
+        return recordingErrors([&] { return page.calculate(*this, separator); });
+    }
+    bool run(const PageHandler& handler, const DecimalSeparator& separator) {
+        return recordingErrors([&] { return handler.run(*this, separator); });
+    }
 
     // What was recorded since the last clearEvents(), in order.
     std::size_t eventCount() const { return events_.size(); }
@@ -84,6 +93,16 @@ private:
     };
 
     void record(PageEventKind kind, std::string_view control, std::string_view text);
+
+    template <typename Handle>
+    bool recordingErrors(Handle handle) {
+        try {
+            return handle() == CalculationOutcome::Completed;
+        } catch (const Exception& error) {
+            record(PageEventKind::ErrorBox, {}, errorBoxText(error.message()));
+            return false;
+        }
+    }
 
     std::vector<Slot> slots_;
     std::vector<Event> events_;

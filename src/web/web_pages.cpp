@@ -60,12 +60,7 @@ void WebPages::setText(std::string_view control, std::string_view text) {
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
     recorder_.clearEvents();
     if (const calc::PageHandler* found = calc::findPageHandler(handler)) {
-        const calc::CalculatorPage& page = found->page();
-        if (found->action == calc::PageAction::TriggerChange) {
-            page.triggerChanged(recorder_);
-        } else {
-            recorder_.calculate(page, calc::DecimalSeparator::fromUtf8(decimalSeparator));
-        }
+        recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
     }
     return takeEvents();
 }

@@ -4,7 +4,7 @@
 // The yardstick for zemlix's start-up: the least Qt Widgets program that
 // shows a window like zemlix's first view. The same client size, a notebook
 // of four tabs with the same captions in the page font, one label of
-// Cyrillic text; no pictures, no designed layouts, no calculators.
+// Cyrillic text; no pictures, no designed controls, no calculators.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -12,17 +12,21 @@
 #include <QWidget>
 
 #include "first_paint_probe.h"
+#include "page_layouts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(715, 414);
+    using zemlix::app::kMainWindowFrame;
+    using zemlix::app::kNotebookLayout;
+    window.resize(kMainWindowFrame.width, kMainWindowFrame.height);
 
     QFont pageFont(QStringLiteral("Liberation Sans"));
-    pageFont.setPixelSize(16);
+    pageFont.setPixelSize(kNotebookLayout.fontPixelHeight);
     auto* notebook = new QTabWidget(&window);
     notebook->setFont(pageFont);
-    notebook->setGeometry(24, 8, 689, 385);
+    notebook->setGeometry(kNotebookLayout.left, kNotebookLayout.top, kNotebookLayout.width,
+                          kNotebookLayout.height);
     for (const char* caption : {"Фильтр_1", "Фильтр_Т", "Фильтр_П", "Катушка"}) {
         notebook->addTab(new QWidget, QString::fromUtf8(caption));
     }

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The functions the web page calls, through their C interface: the JSON
+// they answer with is read back by an independent reader and compared with
+// the layouts and with what the window shows for the same texts.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "about_layout.h"
+#include "json_value.h"
+#include "json_writer.h"
+#include "page_layouts.h"
+#include "zemlix_core.h"
+
+namespace zemlix::web {
+namespace {
+
+using testing::JsonArray;
+using testing::JsonObject;
+using testing::JsonReader;
+using testing::JsonValue;
+
+constexpr auto kHeading = "Результаты расчета";
+constexpr auto kPrompt = "Нажмите на клавишу <Выполнить расчет>";
+
+std::set<std::string> keysOf(const JsonValue& value) {
+    std::set<std::string> keys;
+    for (const auto& [key, member] : value.object()) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
+// One event as the boundary writes it: a write, or a box of a kind.
+struct Event {
+    std::string target;  // the control written, or the box kind
+    std::string text;
+    bool box = false;
+
+    friend bool operator==(const Event&, const Event&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Event& event) {
+        return out << (event.box ? "box " : "write ") << event.target << ": " << event.text;
+    }
+};
+
+Event write(std::string control, std::string text) { return {std::move(control), std::move(text)}; }
+Event box(std::string kind, std::string text) { return {std::move(kind), std::move(text), true}; }
+
+std::vector<Event> eventsOf(const char* json) {
+    std::vector<Event> events;
+    const JsonValue read = JsonReader::read(json);
+    for (const JsonValue& event : read.array()) {
+        if (event.object().contains("box")) {
+            EXPECT_EQ(keysOf(event), (std::set<std::string>{"box", "caption", "text"}));
+            EXPECT_EQ(event["caption"].string(), "zemlix");
+            events.push_back(box(event["box"].string(), event["text"].string()));
+        } else {
+            EXPECT_EQ(keysOf(event), (std::set<std::string>{"write", "text"}));
+            events.push_back(write(event["write"].string(), event["text"].string()));
+        }
+    }
+    return events;
+}
+
+void setTNetworkTexts(const char* f, const char* r1, const char* r2) {
+    zemlix_set_text("Edit5", f);
+    zemlix_set_text("Edit6", r1);
+    zemlix_set_text("Edit7", r2);
+}
+
+TEST(JsonWriterTest, EscapesWhatJsonRequiresAndKeepsUtf8) {
+    const std::string text = "a \"quoted\" back\\slash\n\ttab \x01 С1 Ω";
+    JsonWriter json;
+    json.beginObject();
+    json.key("text");
+    json.value(text);
+    json.key("list");
+    json.beginArray();
+    json.value(-1);
+    json.value(true);
+    json.null();
+    json.endArray();
+    json.endObject();
+    const JsonValue read = JsonReader::read(json.text());
+    EXPECT_EQ(read["text"].string(), text);
+    ASSERT_EQ(read["list"].array().size(), 3U);
+    EXPECT_EQ(read["list"].array()[0].number(), -1);
+    EXPECT_TRUE(read["list"].array()[1].boolean());
+    EXPECT_TRUE(read["list"].array()[2].isNull());
+}
+
+void expectControlsAsDesigned(const JsonValue& controls,
+                              const std::vector<app::ControlDescription>& designed) {
+    const std::set<std::string> controlKeys = {
+        "kind", "name", "parent",   "left",    "top",     "width",    "height",
+        "text", "font", "tabOrder", "handler", "stretch", "wordWrap", "defaultButton"};
+    const std::set<std::string> kinds = {"Label", "Edit", "Button", "GroupBox", "Image", "Panel"};
+    ASSERT_EQ(controls.array().size(), designed.size());
+    for (std::size_t i = 0; i < designed.size(); ++i) {
+        const JsonValue& control = controls.array()[i];
+        const app::ControlDescription& row = designed[i];
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(keysOf(control), controlKeys);
+        EXPECT_TRUE(kinds.contains(control["kind"].string()));
+        EXPECT_EQ(control["name"].string(), row.name);
+        EXPECT_EQ(control["parent"].string(), row.parent);
+        EXPECT_EQ(control["left"].number(), row.left);
+        EXPECT_EQ(control["top"].number(), row.top);
+        EXPECT_EQ(control["width"].number(), row.width);
+        EXPECT_EQ(control["height"].number(), row.height);
+        EXPECT_EQ(control["text"].string(), row.text);
+        EXPECT_EQ(control["tabOrder"].number(), row.tabOrder);
+        EXPECT_EQ(control["handler"].string(), row.handler);
+        EXPECT_EQ(control["stretch"].boolean(), (row.options & app::kStretch) != 0);
+        EXPECT_EQ(control["wordWrap"].boolean(), (row.options & app::kWordWrap) != 0);
+        EXPECT_EQ(control["defaultButton"].boolean(), (row.options & app::kDefaultButton) != 0);
+        EXPECT_EQ(control["font"].isNull(), !row.font.has_value());
+        if (row.font) {
+            const JsonValue& font = control["font"];
+            EXPECT_EQ(keysOf(font), (std::set<std::string>{"pixelHeight", "colour", "bold"}));
+            EXPECT_EQ(font["pixelHeight"].number(), row.font->pixelHeight);
+            EXPECT_EQ(font["bold"].boolean(), row.font->bold);
+            EXPECT_TRUE((std::set<std::string>{"WindowText", "Blue", "Red"})
+                            .contains(font["colour"].string()));
+        }
+    }
+}
+
+void expectDetailsAsDesigned(const JsonValue& details,
+                             const std::vector<app::AccessibleDetail>& designed) {
+    ASSERT_EQ(details.array().size(), designed.size());
+    for (std::size_t i = 0; i < designed.size(); ++i) {
+        const JsonValue& detail = details.array()[i];
+        EXPECT_EQ(keysOf(detail),
+                  (std::set<std::string>{"control", "captionLabel", "description"}));
+        EXPECT_EQ(detail["control"].string(), designed[i].control);
+        EXPECT_EQ(detail["captionLabel"].string(), designed[i].captionLabel);
+        EXPECT_EQ(detail["description"].string(), designed[i].description);
+    }
+}
+
+TEST(BoundaryTest, LayoutsAreTheDesignedRows) {
+    const JsonValue layouts = JsonReader::read(zemlix_layouts());
+    EXPECT_EQ(keysOf(layouts), (std::set<std::string>{"window", "pages", "about"}));
+
+    const JsonValue& window = layouts["window"];
+    EXPECT_EQ(window["name"].string(), "Form1");
+    EXPECT_EQ(window["caption"].string(), "Form1");
+    EXPECT_EQ(window["width"].number(), 715);
+    EXPECT_EQ(window["height"].number(), 414);
+    EXPECT_EQ(window["fontPixelHeight"].number(), 11);
+    const JsonValue& notebook = window["notebook"];
+    EXPECT_EQ(keysOf(notebook),
+              (std::set<std::string>{"name", "left", "top", "width", "height", "fontPixelHeight"}));
+    EXPECT_EQ(notebook["name"].string(), "TabbedNotebook1");
+    EXPECT_EQ(notebook["left"].number(), 24);
+    EXPECT_EQ(notebook["top"].number(), 8);
+    EXPECT_EQ(notebook["width"].number(), 689);
+    EXPECT_EQ(notebook["height"].number(), 385);
+    EXPECT_EQ(notebook["fontPixelHeight"].number(), 16);
+
+    const JsonArray& pages = layouts["pages"].array();
+    ASSERT_EQ(pages.size(), 4U);
+    const std::vector<std::string> captions = {"Фильтр_1", "Фильтр_Т", "Фильтр_П", "Катушка"};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(keysOf(pages[i]),
+                  (std::set<std::string>{"caption", "controls", "accessibleDetails"}));
+        EXPECT_EQ(pages[i]["caption"].string(), captions[i]);
+        expectControlsAsDesigned(pages[i]["controls"], app::pageLayouts()[i].controls);
+        expectDetailsAsDesigned(pages[i]["accessibleDetails"],
+                                app::pageLayouts()[i].accessibleDetails);
+    }
+
+    const JsonValue& about = layouts["about"];
+    EXPECT_EQ(about["name"].string(), "AboutBox");
+    EXPECT_EQ(about["caption"].string(), "О  программе");
+    EXPECT_EQ(about["width"].number(), app::kAboutBoxFrame.width);
+    EXPECT_EQ(about["height"].number(), app::kAboutBoxFrame.height);
+    EXPECT_EQ(about["fontPixelHeight"].number(), app::kAboutBoxFrame.fontPixelHeight);
+    expectControlsAsDesigned(about["controls"], app::aboutLayout());
+    expectDetailsAsDesigned(about["accessibleDetails"], app::aboutAccessibleDetails());
+}
+
+TEST(BoundaryTest, StartBlanksTheResultLabelsThenPresetsQ) {
+    const std::vector<Event> events = eventsOf(zemlix_start());
+    ASSERT_EQ(events.size(), 18U);
+    for (std::size_t i = 0; i + 1 < events.size(); ++i) {
+        EXPECT_EQ(events[i].text, "") << events[i];
+        EXPECT_FALSE(events[i].box);
+    }
+    EXPECT_EQ(events.front(), write("Label5", ""));
+    EXPECT_EQ(events[16], write("Label36", ""));
+    EXPECT_EQ(events.back(), write("Edit11", "1"));
+}
+
+TEST(BoundaryTest, TriggerChangeShowsThePrompt) {
+    EXPECT_EQ(eventsOf(zemlix_handle("Edit7Change", ",")),
+              (std::vector<Event>{write("Label15", kPrompt)}));
+}
+
+TEST(BoundaryTest, MissingValuesShowTheMessageAndWriteNothing) {
+    setTNetworkTexts("14", "", "200");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ",")),
+              (std::vector<Event>{box("message", "Введите недостающие величины")}));
+}
+
+TEST(BoundaryTest, ConversionErrorStopsAfterTheHeading) {
+    setTNetworkTexts("abc", "50", "200");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ".")),
+              (std::vector<Event>{write("Label16", kHeading),
+                                  box("error", "'abc' is not a valid floating point value.")}));
+}
+
+TEST(BoundaryTest, MathErrorBoxComesInTheMiddleOfTheCalculation) {
+    // A negative inductance: the coil's square root fails after the
+    // heading is written and before the result line is.
+    zemlix_set_text("Edit12", "-5");
+    zemlix_set_text("Edit13", "10");
+    zemlix_set_text("Edit14", "20");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button8Click", ",")),
+              (std::vector<Event>{write("Label35", kHeading), write("Label34", ""),
+                                  box("math", "sqrt: DOMAIN error"),
+                                  write("Label36", "Число витков = NAN")}));
+}
+
+TEST(BoundaryTest, MathErrorBoxThenTheErrorOfALaterConversion) {
+    // The input filter takes its square root before it reads the frequency.
+    zemlix_set_text("Edit4", " ");
+    zemlix_set_text("Edit1", "-50");
+    zemlix_set_text("Edit2", "12,5");
+    zemlix_set_text("Edit3", "1");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button1Click", ",")),
+              (std::vector<Event>{box("math", "sqrt: DOMAIN error"), write("Label5", kHeading),
+                                  write("Label9", ""),
+                                  box("error", "' ' is not a valid floating point value.")}));
+}
+
+TEST(BoundaryTest, CompletedTNetworkInBothSeparators) {
+    setTNetworkTexts("14", "50", "200");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ",")),
+              (std::vector<Event>{write("Label16", kHeading), write("Label15", ""),
+                                  write("Label17", "Индуктивность катушек L1 и L2= 1,14 мкГн"),
+                                  write("Label18", "Величина емкости С1 = 113,74 пФ")}));
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ".")),
+              (std::vector<Event>{write("Label16", kHeading), write("Label15", ""),
+                                  write("Label17", "Индуктивность катушек L1 и L2= 1.14 мкГн"),
+                                  write("Label18", "Величина емкости С1 = 113.74 пФ")}));
+}
+
+TEST(BoundaryTest, TextsAreReadWithTheSeparatorGiven) {
+    setTNetworkTexts("14,0", "50", "200");
+    const std::vector<Event> events = eventsOf(zemlix_handle("Button4Click", "."));
+    EXPECT_EQ(events.back(), box("error", "'14,0' is not a valid floating point value."));
+}
+
+TEST(BoundaryTest, HandlersThatAreNotAPagesDoNothing) {
+    for (const char* handler :
+         {"Button2Click", "Button3Click", "Button9Click", "", "Edit5Change"}) {
+        EXPECT_STREQ(zemlix_handle(handler, "."), "[]") << handler;
+    }
+}
+
+TEST(BoundaryTest, NullStringsReadAsEmpty) {
+    zemlix_set_text("Edit5", nullptr);
+    zemlix_set_text(nullptr, "14");
+    zemlix_set_text("Edit6", "50");
+    zemlix_set_text("Edit7", "200");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", nullptr)),
+              (std::vector<Event>{box("message", "Введите недостающие величины")}));
+    EXPECT_STREQ(zemlix_handle(nullptr, "."), "[]");
+}
+
+}  // namespace
+}  // namespace zemlix::web
