@@ -63,11 +63,15 @@ test("the About box: opened by Button2, its texts and picture, closed by OK", as
   await page.locator("#AboutBox-OKButton").click();
   await expect(about).toBeHidden();
   await expect(openBox(page)).toHaveCount(0);
-  // Shown again, the box is the same.
+  // Shown again, the box is the same. It has no cancel button, so Escape
+  // leaves it open; Enter presses its default button, OK.
   await page.locator("#Button2").click();
   await expect(page.locator("#AboutBox-Version")).toHaveText("ZEMLIX v1");
-  await page.locator("#AboutBox-OKButton").click();
+  await page.keyboard.press("Escape");
+  await expect(about).toBeVisible();
+  await page.keyboard.press("Enter");
   await expect(about).toBeHidden();
+  await expect(page.locator("#Button2")).toBeEnabled();
 });
 
 test("Выход in a browser tab changes nothing", async ({ page }) => {
