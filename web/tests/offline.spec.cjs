@@ -5,6 +5,9 @@
 // off the page reloads and computes.
 "use strict";
 
+const fs = require("node:fs");
+const path = require("node:path");
+
 const { test, expect, openSite, selectPage, enterTexts, calculate } = require("./support/site.cjs");
 const { pageNamed, texts } = require("./support/pages.cjs");
 
@@ -53,4 +56,37 @@ test("the manifest names the app, runs standalone and has a large icon", async (
     const response = await request.get(new URL(icon.src, manifestUrl).href);
     expect(response.ok(), icon.src).toBe(true);
   }
+});
+
+function siteFiles(folder, prefix = "") {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const name = prefix + entry.name;
+    return entry.isDirectory() ? siteFiles(path.join(folder, entry.name), `${name}/`) : [name];
+  });
+}
+
+test("the service worker keeps every file of the site in one versioned cache", async ({ page }) => {
+  const site =
+    process.env.ZEMLIX_WEB_SITE || path.resolve(__dirname, "..", "..", "build-web", "site");
+  await openSite(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cached = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const entries = await Promise.all(
+      names.map(async (name) => {
+        const requests = await (await caches.open(name)).keys();
+        return [name, requests.map((request) => new URL(request.url).pathname.slice(1))];
+      }),
+    );
+    return Object.fromEntries(entries);
+  });
+  const names = Object.keys(cached);
+  expect(names, "one cache").toHaveLength(1);
+  const version = fs
+    .readFileSync(path.join(site, "sw.js"), "utf8")
+    .match(/^const VERSION = "(\w+)";$/m);
+  expect(version, "sw.js names its version").not.toBeNull();
+  expect(names[0]).toContain(version[1]);
+  const files = siteFiles(site).filter((file) => file !== "sw.js");
+  expect([...cached[names[0]]].sort()).toEqual(["", ...files].sort());
 });
