@@ -51,9 +51,8 @@ test("a new version replaces the kept copy and deletes the old cache", async ({
     .poll(() => cacheNames(page), { timeout: 15_000 })
     .toEqual([oldCache.replace(/[0-9a-f]+$/, newVersion)]);
 
+  // The new copy alone serves the page with the network off.
+  await page.context().setOffline(true);
   await page.reload();
   await expect(page.locator("#Button4")).toBeEnabled();
-  expect(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL)).toMatch(
-    /sw\.js$/,
-  );
 });
