@@ -58,6 +58,19 @@ public:
         fail("the calculation wrote a label that is not its page's", input_);
     }
 
+    // The number handed over with a result line is the one its text shows.
+    void setResultLine(std::string_view label, std::string_view text,
+                       std::string_view number) override {
+        setText(label, text);
+        for (const ResultLineLayout& line : layout_.resultLines) {
+            if (label == line.label) {
+                require(text.size() == line.prefix.size() + number.size() + line.suffix.size() &&
+                            text.substr(line.prefix.size(), number.size()) == number,
+                        "a result line's number other than the one its text shows", input_);
+            }
+        }
+    }
+
     void showMessage(std::string_view message) override {
         require(message == kMissingValues, "a message other than the missing-values one", input_);
         ++messages_;

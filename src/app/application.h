@@ -19,9 +19,8 @@ public:
 };
 
 // Start-up after the application object exists: the application title, the
-// program icon, the math-error box, Form1, the hidden AboutBox, then the
-// message loop until the main window closes. The command line is ignored;
-// the result is always 0.
+// program icon, Form1, the hidden AboutBox, then the message loop until the
+// main window closes. The command line is ignored; the result is always 0.
 int runProgram(Application& application);
 
 }  // namespace zemlix::app
