@@ -3,7 +3,8 @@
 
 // Draws the program's pictures into the folder given on the command line:
 // the three circuit pictures, the About box picture and the icons, the
-// window's pictures also at twice their size (name@2x).
+// window's pictures also at twice their size (name@2x), and the same
+// pictures as PNG under web/ for the browser version.
 //   draw_pictures <folder>   (the repository's res/ folder)
 
 #include <QDir>
@@ -21,7 +22,8 @@ namespace {
 
 // The window's pictures are stored as uncompressed bitmaps, which it decodes
 // at start-up without inflating anything; its icon keeps its alpha in a
-// 32-bit bitmap. The desktop's icons are PNG.
+// 32-bit bitmap. The desktop's icons and the browser's pictures are PNG,
+// which browsers fetch in a fraction of a bitmap's bytes.
 bool save(const QImage& image, const QString& path) {
     const bool saved = !path.endsWith(".bmp")    ? image.save(path, "PNG")
                        : image.hasAlphaChannel() ? saveBitmapWithAlpha(image, path)
@@ -49,25 +51,33 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath("icons")) {
-        std::fprintf(stderr, "draw_pictures: cannot create %s/icons\n", argv[1]);
-        return 1;
+    for (const char* folder : {"icons", "web"}) {
+        if (!out.mkpath(folder)) {
+            std::fprintf(stderr, "draw_pictures: cannot create %s/%s\n", argv[1], folder);
+            return 1;
+        }
     }
 
     bool ok = true;
     // Each window picture at its designed size, and as name@2x drawn at
-    // twice the size for screens of twice the density.
+    // twice the size for screens of twice the density; the pictures that the
+    // pages and the About box show also for the browser.
     for (int scale : {1, 2}) {
-        const auto path = [&](const char* name) {
-            return out.filePath(QString(name).arg(scale == 1 ? "" : "@2x"));
+        const QString suffix = scale == 1 ? "" : "@2x";
+        const auto named = [&](const char* base, const QString& type) {
+            const QString folder = type == "png" ? "web/" : "";
+            return out.filePath(folder + base + suffix + "." + type);
         };
-        ok = save(schematics::inputFilter(scale), path("schematic_input_filter%1.bmp")) && ok;
-        ok = save(schematics::tNetwork(scale), path("schematic_t_network%1.bmp")) && ok;
-        ok = save(schematics::piNetwork(scale), path("schematic_pi_network%1.bmp")) && ok;
-        ok = save(icons::icon(32 * scale), path("program_icon%1.bmp")) && ok;
-        ok = save(aboutPicture(scale), path("about_picture%1.bmp")) && ok;
+        for (const QString type : {"bmp", "png"}) {
+            ok = save(schematics::inputFilter(scale), named("schematic_input_filter", type)) && ok;
+            ok = save(schematics::tNetwork(scale), named("schematic_t_network", type)) && ok;
+            ok = save(schematics::piNetwork(scale), named("schematic_pi_network", type)) && ok;
+            ok = save(aboutPicture(scale), named("about_picture", type)) && ok;
+        }
+        ok = save(icons::icon(32 * scale), named("program_icon", "bmp")) && ok;
     }
-    for (int size : {16, 32, 48, 64, 128}) {
+    // The desktop's icon sizes, and the two that installed web apps ask for.
+    for (int size : {16, 32, 48, 64, 128, 192, 512}) {
         const QString name = QString("icons/zemlix-%1.png").arg(size);
         ok = save(icons::icon(size), out.filePath(name)) && ok;
     }

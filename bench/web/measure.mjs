@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Measures the built web version (build-web/site) in Debian's headless
+// Chromium, served on 127.0.0.1:
+//   - the site for a first visit: every file gzipped (target: 100 KB);
+//   - time to ready: navigation to enabled calculation buttons, cold cache
+//     (target: 150 ms);
+//   - a calculation, from the click to its last label, in script time
+//     (target: 1 ms);
+//   - Lighthouse 12.2.3 scores, desktop preset (target: 100 each) and the
+//     mobile one.
+// Usage: (cd bench/web && npm ci --ignore-scripts) && node bench/web/measure.mjs [--runs N]
+// Not a test: figures depend on the machine; it prints them and exits 0.
+
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import * as chromeLauncher from "chrome-launcher";
+import lighthouse from "lighthouse";
+import desktopConfig from "lighthouse/core/config/desktop-config.js";
+
+const require = createRequire(import.meta.url);
+const { startServer } = require("../../web/tests/support/static-server.cjs");
+const { chromiumArguments } = require("../../web/tests/support/chromium.cjs");
+
+const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
+const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
+const runsIndex = process.argv.indexOf("--runs");
+const runs = runsIndex > 0 ? Number(process.argv[runsIndex + 1]) : 20;
+
+const calculateButtons = ["Button1", "Button4", "Button6", "Button8"];
+// A worked example per page: its tab, edits and texts, its last label.
+const calculations = [
+  {
+    tab: "Фильтр_1",
+    button: "Button1",
+    last: "Label8",
+    texts: { Edit4: "7", Edit1: "50", Edit2: "12.5", Edit3: "1" },
+  },
+  {
+    tab: "Фильтр_Т",
+    button: "Button4",
+    last: "Label18",
+    texts: { Edit5: "14", Edit6: "50", Edit7: "200" },
+  },
+  {
+    tab: "Фильтр_П",
+    button: "Button6",
+    last: "Label28",
+    texts: { Edit8: "7", Edit9: "50", Edit10: "50", Edit11: "1" },
+  },
+  {
+    tab: "Катушка",
+    button: "Button8",
+    last: "Label36",
+    texts: { Edit12: "10", Edit13: "20", Edit14: "30" },
+  },
+];
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const ms = (value) => `${value.toFixed(3)} ms`;
+
+function filesBelow(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const file = path.join(folder, entry.name);
+    return entry.isDirectory() ? filesBelow(file) : [file];
+  });
+}
+
+function measureSize() {
+  const files = filesBelow(site).map((file) => {
+    const bytes = fs.readFileSync(file);
+    return {
+      name: path.relative(site, file),
+      raw: bytes.length,
+      gzipped: zlib.gzipSync(bytes, { level: 9 }).length,
+    };
+  });
+  files.sort((a, b) => b.gzipped - a.gzipped);
+  console.log("\nThe site, every file gzipped (level 9):");
+  for (const file of files)
+    console.log(
+      `  ${file.name.padEnd(40)} ${kb(file.raw).padStart(10)} ${kb(file.gzipped).padStart(10)}`,
+    );
+  const total = files.reduce((sum, file) => sum + file.gzipped, 0);
+  const raw = files.reduce((sum, file) => sum + file.raw, 0);
+  console.log(
+    `  ${"total".padEnd(40)} ${kb(raw).padStart(10)} ${kb(total).padStart(10)}   (target: 100 KB)`,
+  );
+}
+
+// Records, from the first script of the document on, the moment at which
+// every calculation button exists and is enabled.
+function watchReady(buttons) {
+  const ready = () =>
+    buttons.every((id) => {
+      const button = document.getElementById(id);
+      return button !== null && !button.disabled;
+    });
+  new MutationObserver((_, observer) => {
+    if (window.zemlixReadyAt === undefined && ready()) {
+      window.zemlixReadyAt = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, {
+    subtree: true,
+    childList: true,
+    attributes: true,
+    attributeFilter: ["disabled"],
+  });
+}
+
+async function measureTimeToReady(browser, origin) {
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    const context = await browser.newContext({ locale: "en-US" });
+    const page = await context.newPage();
+    await page.addInitScript(watchReady, calculateButtons);
+    await page.goto(`${origin}/`);
+    await page.waitForFunction(() => window.zemlixReadyAt !== undefined);
+    times.push(await page.evaluate(() => window.zemlixReadyAt));
+    await context.close();
+  }
+  console.log(
+    `\nTime to ready (navigation start to enabled buttons, cold cache, ${runs} runs): median ${ms(median(times))}, ` +
+      `min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 150 ms)`,
+  );
+}
+
+// Clicks the calculate button from a script: the click's handlers run to
+// their end inside click(), so the time around it is the calculation's
+// script time, label writes and the address update included. Each page
+// gets a fresh tab and fewer clicks than the 200 address updates in 10 s
+// that Chromium allows before it throttles them.
+const clicks = 150;
+const warmUpClicks = 10;
+
+async function measureCalculation(browser, origin, calculation) {
+  const context = await browser.newContext({ locale: "en-US" });
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await page.locator(`#${calculation.button}:enabled`).waitFor({ state: "attached" });
+  await page.getByRole("tab", { name: calculation.tab, exact: true }).click();
+  for (const [edit, text] of Object.entries(calculation.texts)) {
+    await page.locator(`#${edit}`).fill(text);
+  }
+  // Not while the service worker still copies the site into its cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const result = await page.evaluate(
+    ({ button, last, clicks, warmUpClicks }) => {
+      const element = document.getElementById(button);
+      const label = document.getElementById(last);
+      const times = [];
+      // The first clicks, before the JavaScript engine has compiled the
+      // handlers, are not counted.
+      for (let click = 0; click < warmUpClicks; ++click) element.click();
+      for (let click = 0; click < clicks; ++click) {
+        label.textContent = "";
+        const start = performance.now();
+        element.click();
+        times.push(performance.now() - start);
+        if (label.textContent === "") throw new Error(`${last} was not written inside the click`);
+      }
+      times.sort((a, b) => a - b);
+      return {
+        median: times[Math.floor(clicks / 2)],
+        slow: times[Math.floor(clicks * 0.9)],
+        mean: times.reduce((a, b) => a + b, 0) / clicks,
+        text: label.textContent,
+      };
+    },
+    { button: calculation.button, last: calculation.last, clicks, warmUpClicks },
+  );
+  await context.close();
+  console.log(
+    `  ${calculation.tab}: mean ${ms(result.mean)}, median ${ms(result.median)}, ` +
+      `90th percentile ${ms(result.slow)}  (${result.text})   (target: 1 ms)`,
+  );
+}
+
+async function measureCalculations(browser, origin) {
+  console.log(
+    `\nA calculation, click to last label, script time (${clicks} clicks each after ${warmUpClicks}):`,
+  );
+  for (const calculation of calculations) await measureCalculation(browser, origin, calculation);
+}
+
+async function lighthouseScores(url) {
+  const chrome = await chromeLauncher.launch({
+    chromePath: executablePath,
+    chromeFlags: ["--headless=new", ...chromiumArguments],
+  });
+  try {
+    for (const [preset, config] of [
+      ["desktop", desktopConfig],
+      ["mobile", undefined],
+    ]) {
+      const { lhr } = await lighthouse(
+        url,
+        {
+          port: chrome.port,
+          output: "json",
+          logLevel: "error",
+          onlyCategories: ["performance", "accessibility", "best-practices"],
+        },
+        config,
+      );
+      const scores = Object.fromEntries(
+        Object.values(lhr.categories).map((category) => [
+          category.id,
+          Math.round(category.score * 100),
+        ]),
+      );
+      const failing = Object.values(lhr.audits)
+        .filter(
+          (audit) =>
+            audit.score !== null &&
+            audit.score < 1 &&
+            audit.scoreDisplayMode !== "informative" &&
+            audit.scoreDisplayMode !== "manual",
+        )
+        .map((audit) => `${audit.id} (${audit.displayValue || audit.score})`);
+      console.log(`\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores)}`);
+      if (failing.length > 0) console.log(`  audits below full marks: ${failing.join(", ")}`);
+    }
+  } finally {
+    await chrome.kill();
+  }
+}
+
+console.log(
+  `Chromium ${executablePath}, Node ${process.version}, ${os.cpus().length} processors, ` +
+    `load average ${os
+      .loadavg()
+      .map((load) => load.toFixed(1))
+      .join(" ")}`,
+);
+const server = await startServer(site, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+try {
+  measureSize();
+  const browser = await chromium.launch({
+    executablePath,
+    args: chromiumArguments,
+  });
+  try {
+    await measureTimeToReady(browser, origin);
+    await measureCalculations(browser, origin);
+  } finally {
+    await browser.close();
+  }
+  await lighthouseScores(`${origin}/`);
+} finally {
+  server.close();
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zemlix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the browser version into build-web/site/, a folder that any static
+# host can serve (index.html at its root): the calculators compiled to
+# WebAssembly in build-wasm/, the page's scripts type-checked and compiled,
+# its styles, pictures and manifest, and the service worker with the site's
+# version and file list written into it.
+#   bash scripts/build-web.sh
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+web=$root/web
+wasm_build=$root/build-wasm
+site=$root/build-web/site
+
+# emcc's optimising passes need Debian's JavaScript modules (acorn).
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+
+# Only the calculators and their layouts, on the portable extended type: no
+# Qt, no tests, no tools.
+emcmake cmake -S "$root" -B "$wasm_build" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DZEMLIX_PORTABLE_EXTENDED=ON \
+  -DZEMLIX_BUILD_GUI=OFF -DZEMLIX_BUILD_CLI=OFF -DZEMLIX_BUILD_TESTS=OFF \
+  -DZEMLIX_BUILD_BENCHMARKS=OFF -DZEMLIX_BUILD_TOOLS=OFF >/dev/null
+cmake --build "$wasm_build" --target zemlix_core -j2
+
+# The TypeScript compiler comes from the lock file; npm ci again when the
+# lock file is newer than the installed packages.
+installed=$web/node_modules/.package-lock.json
+if [ ! -f "$installed" ] || [ "$web/package-lock.json" -nt "$installed" ]; then
+  (cd "$web" && npm ci --ignore-scripts --no-audit --no-fund)
+fi
+
+rm -rf "$site"
+mkdir -p "$site/pictures" "$site/icons"
+"$web/node_modules/.bin/tsc" -p "$web"
+"$web/node_modules/.bin/tsc" -p "$web/worker"
+cp "$web/index.html" "$web/styles.css" "$web/manifest.webmanifest" "$site/"
+cp "$wasm_build/src/web/zemlix_core.mjs" "$wasm_build/src/web/zemlix_core.wasm" "$site/"
+cp "$root"/res/web/*.png "$site/pictures/"
+cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icons/zemlix-512.png" \
+  "$site/icons/"
+
+cd "$site"
+# Every module of the page is asked for at once, not one level of imports
+# after the other.
+preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js -printf '%P\n' | LC_ALL=C sort |
+  sed 's|.*|    <link rel="modulepreload" href="&" />|')
+awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print }' index.html >index.html.new
+mv index.html.new index.html
+
+# The service worker keeps every other file of the site, under a cache named
+# by their content: a change of any file is a new version.
+mapfile -t files < <(find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
+version=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' "${files[@]}")
+sed -i -e "s|^const VERSION = .*|const VERSION = \"$version\";|" \
+  -e "s|^const SITE_FILES = .*|const SITE_FILES = [\"./\", ${list%, }];|" sw.js
+grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into sw.js" >&2; exit 1; }
+echo "build-web: $site (version $version)"

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The About box: a modal dialog built from its designed layout, with the
+// focus on OK. OK and Enter close it; Escape does not, as the dialog has no
+// cancel button.
+import type { Layouts } from "./core_rows.js";
+import { buildDesignedForm } from "./designed_form.js";
+import { setDesignedSize, setFontHeight } from "./controls.js";
+
+export interface AboutBox {
+  show(): void;
+}
+
+export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): AboutBox {
+  const prefix = `${layout.name}-`;
+  const dialog = document.createElement("dialog");
+  dialog.id = layout.name;
+  dialog.classList.add("about");
+  setFontHeight(dialog, layout.fontPixelHeight);
+  const caption = document.createElement("h2");
+  caption.id = `${prefix}caption`;
+  caption.classList.add("caption-bar");
+  caption.textContent = layout.caption;
+  const client = document.createElement("div");
+  client.classList.add("client");
+  setDesignedSize(client, layout);
+  buildDesignedForm(client, layout.controls, layout.accessibleDetails, prefix);
+  dialog.setAttribute("aria-labelledby", caption.id);
+  dialog.append(caption, client);
+  host.append(dialog);
+
+  const buttons = layout.controls.filter((row) => row.kind === "Button");
+  const defaultButton = buttons.find((row) => row.defaultButton);
+  for (const row of buttons) {
+    const button = document.getElementById(prefix + row.name) as HTMLButtonElement | null;
+    button?.addEventListener("click", () => dialog.close());
+    if (button !== null) button.disabled = false;
+  }
+  dialog.addEventListener("cancel", (event) => event.preventDefault());
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || defaultButton === undefined) return;
+    event.preventDefault();
+    document.getElementById(prefix + defaultButton.name)?.click();
+  });
+
+  return {
+    show: () => {
+      dialog.showModal();
+      // The panel takes no focus, so the first stop is the default button.
+      if (defaultButton !== undefined)
+        document.getElementById(prefix + defaultButton.name)?.focus();
+    },
+  };
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The shapes of what the calculators' core hands over as JSON: the designed
+// layouts of the window, its pages and the About box, and the events a
+// handler produced. The page builds itself from these and nothing else.
+
+export type ControlKind = "Label" | "Edit" | "Button" | "GroupBox" | "Image" | "Panel";
+export type FontColour = "WindowText" | "Blue" | "Red";
+
+export interface FontRow {
+  pixelHeight: number;
+  colour: FontColour;
+  bold: boolean;
+}
+
+export interface ControlRow {
+  kind: ControlKind;
+  name: string;
+  parent: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  text: string;
+  font: FontRow | null;
+  tabOrder: number;
+  handler: string;
+  stretch: boolean;
+  wordWrap: boolean;
+  defaultButton: boolean;
+}
+
+export interface AccessibleDetailRow {
+  control: string;
+  captionLabel: string;
+  description: string;
+}
+
+export interface PageRows {
+  caption: string;
+  controls: ControlRow[];
+  accessibleDetails: AccessibleDetailRow[];
+}
+
+// A window, a dialog or the notebook: its size and the height of the font
+// that its controls inherit.
+export interface FrameRow {
+  name: string;
+  width: number;
+  height: number;
+  fontPixelHeight: number;
+}
+
+export interface Layouts {
+  window: FrameRow & { caption: string; notebook: FrameRow & { left: number; top: number } };
+  pages: PageRows[];
+  about: FrameRow & { caption: string } & Omit<PageRows, "caption">;
+}
+
+export type BoxKind = "message" | "error" | "math";
+
+export type CoreEvent =
+  | { write: string; text: string }
+  | { box: BoxKind; caption: string; text: string };

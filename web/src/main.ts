@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Start-up: loads the calculators, builds the window from their layouts,
+// blanks the result labels as the window's construction does, binds every
+// handler and, where the address links to a result, computes it.
+import { createAboutBox } from "./about_box.js";
+import { loadCore } from "./core.js";
+import type { ControlRow } from "./core_rows.js";
+import { decimalSeparator } from "./decimal_separator.js";
+import { replayEvents } from "./event_replay.js";
+import { createMainWindow } from "./main_window.js";
+import { createMessageBox } from "./message_box.js";
+import { readResultLink, showResultLink } from "./result_link.js";
+
+function registerServiceWorker(): void {
+  // Absent where the page is not served from a secure origin.
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch(() => undefined);
+  }
+}
+
+function byId<T extends HTMLElement>(id: string): T {
+  const element = document.getElementById(id);
+  if (element === null) throw new Error(`no element ${id}`);
+  return element as T;
+}
+
+async function start(root: HTMLElement): Promise<void> {
+  const core = await loadCore();
+  const layouts = core.layouts();
+  const mainWindow = createMainWindow(root, layouts);
+  const about = createAboutBox(root, layouts.about);
+  const boxes = createMessageBox(root);
+  let separator = decimalSeparator(navigator.language);
+  addEventListener("languagechange", () => {
+    separator = decimalSeparator(navigator.language);
+  });
+
+  // The labels that the construction blanks are the ones calculations
+  // write: each is announced when its text changes.
+  const startEvents = core.start();
+  for (const event of startEvents) {
+    const control = "write" in event ? byId(event.write) : undefined;
+    if (control?.classList.contains("Label")) control.setAttribute("aria-live", "polite");
+  }
+  await replayEvents(startEvents, boxes);
+
+  const edits = (page: number): HTMLInputElement[] =>
+    Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
+  const allEdits = layouts.pages.flatMap((_, page) => edits(page));
+  const runInCore = async (handler: string): Promise<void> => {
+    for (const edit of allEdits) core.setText(edit.id, edit.value);
+    await replayEvents(core.handle(handler, separator), boxes);
+  };
+  // The buttons whose handlers are the window's own, not a calculation's.
+  const windowHandlers: Record<string, () => void> = {
+    Button2Click: () => about.show(),
+    Button3Click: () => window.close(),
+    Button5Click: () => window.close(),
+    Button7Click: () => window.close(),
+    Button9Click: () => window.close(),
+  };
+  const calculations: ((() => Promise<void>) | undefined)[] = [];
+
+  layouts.pages.forEach((page, index) => {
+    const bound = page.controls.filter((row: ControlRow) => row.handler !== "");
+    for (const row of bound) {
+      const element = byId(row.name);
+      if (row.kind === "Edit") {
+        element.addEventListener("input", () => void runInCore(row.handler));
+        continue;
+      }
+      (element as HTMLButtonElement).disabled = false;
+      const windowHandler = windowHandlers[row.handler];
+      if (windowHandler !== undefined) {
+        element.addEventListener("click", windowHandler);
+        continue;
+      }
+      const calculate = async (): Promise<void> => {
+        showResultLink(index + 1, edits(index));
+        await runInCore(row.handler);
+      };
+      calculations[index] = calculate;
+      element.addEventListener("click", () => void calculate());
+    }
+  });
+
+  const link = readResultLink(location.search, layouts.pages.length);
+  const linkedPage = link === undefined ? 0 : link.page - 1;
+  mainWindow.notebook.select(linkedPage);
+  mainWindow.notebook.tabs[linkedPage].focus();
+  if (link !== undefined) {
+    for (const edit of edits(linkedPage)) {
+      const text = link.texts.get(edit.id);
+      if (text !== undefined) edit.value = text;
+    }
+    await calculations[linkedPage]?.();
+  }
+}
+
+registerServiceWorker();
+const root = document.getElementById("zemlix");
+if (root !== null) {
+  start(root).catch((error: unknown) => {
+    root.textContent = `Zemlix: ${String(error)}`;
+  });
+}

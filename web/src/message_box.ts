@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The boxes a calculation shows: the missing-values message, the
+// application error box and the math-error box. Each is a modal dialog with
+// its caption, its text and one OK button; showing one waits until it is
+// closed, by OK, Enter or Escape, so the calculation goes on only then.
+import type { BoxKind } from "./core_rows.js";
+
+export interface MessageBox {
+  show(kind: BoxKind, caption: string, text: string): Promise<void>;
+}
+
+export function createMessageBox(host: HTMLElement): MessageBox {
+  const dialog = document.createElement("dialog");
+  dialog.id = "MessageBox";
+  dialog.classList.add("box");
+  const caption = document.createElement("h2");
+  caption.id = "MessageBox-caption";
+  caption.classList.add("caption-bar");
+  const body = document.createElement("div");
+  body.classList.add("box-body");
+  const icon = document.createElement("span");
+  icon.classList.add("box-icon");
+  icon.setAttribute("aria-hidden", "true");
+  const text = document.createElement("p");
+  text.id = "MessageBox-text";
+  body.append(icon, text);
+  const ok = document.createElement("button");
+  ok.type = "button";
+  ok.id = "MessageBox-OK";
+  ok.textContent = "OK";
+  ok.addEventListener("click", () => dialog.close());
+  dialog.setAttribute("aria-labelledby", caption.id);
+  dialog.setAttribute("aria-describedby", text.id);
+  dialog.append(caption, body, ok);
+  host.append(dialog);
+
+  return {
+    show: (kind, captionText, message) =>
+      new Promise((resolve) => {
+        dialog.dataset.kind = kind;
+        caption.textContent = captionText;
+        text.textContent = message;
+        dialog.addEventListener("close", () => resolve(), { once: true });
+        dialog.showModal();
+        ok.focus();
+      }),
+  };
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The tabbed notebook: one tab per page in one row, one panel per page. The
+// tabs follow the usual keyboard pattern: Tab reaches the selected tab, the
+// arrow keys, Home and End move between tabs and show their pages.
+
+export interface Notebook {
+  element: HTMLElement;
+  tabs: HTMLElement[];
+  panels: HTMLElement[];
+  select(index: number): void;
+}
+
+export function createNotebook(id: string, captions: string[]): Notebook {
+  const element = document.createElement("div");
+  element.id = id;
+  const tabList = document.createElement("div");
+  tabList.setAttribute("role", "tablist");
+  element.append(tabList);
+
+  const tabs: HTMLElement[] = [];
+  const panels: HTMLElement[] = [];
+  captions.forEach((caption, index) => {
+    const tab = document.createElement("button");
+    tab.type = "button";
+    tab.id = `${id}-tab${index + 1}`;
+    tab.setAttribute("role", "tab");
+    tab.textContent = caption;
+    const panel = document.createElement("div");
+    panel.id = `${id}-page${index + 1}`;
+    panel.setAttribute("role", "tabpanel");
+    panel.setAttribute("aria-labelledby", tab.id);
+    panel.classList.add("page");
+    tab.setAttribute("aria-controls", panel.id);
+    tabList.append(tab);
+    element.append(panel);
+    tabs.push(tab);
+    panels.push(panel);
+  });
+
+  const select = (chosen: number): void => {
+    tabs.forEach((tab, index) => {
+      const selected = index === chosen;
+      tab.setAttribute("aria-selected", String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+      panels[index].hidden = !selected;
+    });
+  };
+
+  const keyTargets: Record<string, (current: number) => number> = {
+    ArrowLeft: (current) => (current === 0 ? tabs.length : current) - 1,
+    ArrowRight: (current) => (current + 1) % tabs.length,
+    Home: () => 0,
+    End: () => tabs.length - 1,
+  };
+  tabs.forEach((tab, index) => {
+    tab.addEventListener("click", () => select(index));
+    tab.addEventListener("keydown", (event) => {
+      const target = keyTargets[event.key];
+      if (target === undefined) return;
+      event.preventDefault();
+      const next = target(index);
+      select(next);
+      tabs[next].focus();
+    });
+  });
+  select(0);
+  return { element, tabs, panels, select };
+}

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// axe-core finds nothing on any page or box, on a wide screen and a phone.
+"use strict";
+
+const { default: AxeBuilder } = require("@axe-core/playwright");
+const { test, expect, openSite, selectPage, enterTexts, openBox } = require("./support/site.cjs");
+const { pages, pageNamed } = require("./support/pages.cjs");
+const { screens } = require("./support/screens.cjs");
+
+async function violations(page) {
+  const results = await new AxeBuilder({ page }).analyze();
+  return results.violations.map((violation) => ({
+    rule: violation.id,
+    help: violation.help,
+    targets: violation.nodes.map((node) => node.target.join(" ")),
+  }));
+}
+
+// Each box, opened on a fresh page by the texts that bring it.
+const boxes = [
+  { name: "the missing-values box", command: "coil", texts: ["", "", ""] },
+  {
+    name: "the application error box",
+    command: "coil",
+    texts: ["abc", "20", "30"],
+  },
+  { name: "the math-error box", command: "coil", texts: ["-10", "20", "30"] },
+];
+
+for (const [name, screen] of Object.entries(screens)) {
+  test.describe(name, () => {
+    test.use(screen);
+
+    test(`${name}: every page passes axe`, async ({ page }) => {
+      await openSite(page);
+      for (const spec of pages) {
+        await selectPage(page, spec);
+        expect(await violations(page), spec.caption).toEqual([]);
+      }
+    });
+
+    test(`${name}: every box passes axe`, async ({ page }) => {
+      for (const box of boxes) {
+        const spec = pageNamed(box.command);
+        await openSite(page);
+        await selectPage(page, spec);
+        await enterTexts(page, spec, box.texts);
+        await page.locator(`#${spec.button}`).click();
+        await expect(openBox(page)).toHaveCount(1);
+        expect(await violations(page), box.name).toEqual([]);
+      }
+      await openSite(page);
+      await page.locator("#Button2").click();
+      await expect(page.locator("dialog#AboutBox")).toBeVisible();
+      expect(await violations(page), "the About box").toEqual([]);
+    });
+  });
+}

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page protocol on each of the four pages, and the boxes of a
+// calculation in their order with the labels the page shows while each box
+// is open (Russian locale: a decimal comma).
+"use strict";
+
+const {
+  test,
+  expect,
+  openSite,
+  selectPage,
+  enterTexts,
+  readLabels,
+  calculate,
+  presets,
+} = require("./support/site.cjs");
+const { pages, pageNamed, texts } = require("./support/pages.cjs");
+
+const worked = {
+  "input-filter": {
+    texts: ["7", "50", "12,5", "1"],
+    results: [
+      "Индуктивность катушки L1 = 0,948 мкГн",
+      "Величина емкости С1 = 909,92 пФ",
+      "Величина емкости С2 = 545,95 пФ",
+    ],
+  },
+  "t-network": {
+    texts: ["14", "50", "200"],
+    results: ["Индуктивность катушек L1 и L2= 1,14 мкГн", "Величина емкости С1 = 113,74 пФ"],
+  },
+  "pi-network": {
+    texts: ["7", "50", "50", "1"],
+    results: [
+      "Индуктивность катушки L1 = 4,55 мкГн",
+      "Величина емкости С1 = 227,48 пФ",
+      "Величина емкости С2 = 227,48 пФ",
+    ],
+  },
+  coil: { texts: ["10", "20", "30"], results: ["Число витков = 31,2"] },
+};
+
+// The labels of a page as {id: text}: the prompt, the heading, the lines.
+function labelsOf(spec, prompt, heading, results) {
+  return Object.fromEntries([
+    [spec.prompt, prompt],
+    [spec.heading, heading],
+    ...spec.results.map((id, index) => [id, results[index] ?? ""]),
+  ]);
+}
+
+const allLabelsEmpty = (spec) => labelsOf(spec, "", "", []);
+
+test("right after start every page is blank and the pi-network's Q is 1", async ({ page }) => {
+  await openSite(page);
+  for (const spec of pages) {
+    expect(await readLabels(page, spec), spec.caption).toEqual(allLabelsEmpty(spec));
+    for (const edit of spec.edits) {
+      await expect(page.locator(`#${edit}`)).toHaveValue(presets[edit] ?? "");
+    }
+  }
+});
+
+for (const spec of pages) {
+  test(`the protocol of ${spec.caption}`, async ({ page }) => {
+    const { texts: inputs, results } = worked[spec.command];
+    await openSite(page);
+    await selectPage(page, spec);
+
+    // All required edits empty: one missing-values message, nothing written.
+    if (spec.edits.includes("Edit11")) await page.locator("#Edit11").fill("");
+    let run = await calculate(page, spec);
+    expect(run.boxes.map((box) => [box.caption, box.text, box.buttons, box.modal])).toEqual([
+      [texts.caption, texts.missingValues, ["OK"], true],
+    ]);
+    expect(run.labels).toEqual(allLabelsEmpty(spec));
+
+    // Only the trigger edit's changes show the prompt.
+    const others = spec.edits.filter((edit) => edit !== spec.trigger);
+    for (const edit of others) await page.locator(`#${edit}`).fill("1");
+    expect(await readLabels(page, spec)).toEqual(allLabelsEmpty(spec));
+    await enterTexts(page, spec, inputs);
+    expect(await readLabels(page, spec)).toEqual(labelsOf(spec, texts.prompt, "", []));
+
+    run = await calculate(page, spec);
+    expect(run.boxes).toEqual([]);
+    const done = labelsOf(spec, "", texts.heading, results);
+    expect(run.labels).toEqual(done);
+
+    // A change of the trigger, even to empty, shows the prompt above the
+    // results, which stay; a second click writes the same texts again.
+    await page.locator(`#${spec.trigger}`).fill("");
+    expect(await readLabels(page, spec)).toEqual({
+      ...done,
+      [spec.prompt]: texts.prompt,
+    });
+    await page.locator(`#${spec.trigger}`).fill(inputs[spec.edits.indexOf(spec.trigger)]);
+    run = await calculate(page, spec);
+    expect(run).toEqual({ boxes: [], labels: done });
+
+    // Other pages' labels never change.
+    for (const other of pages.filter((candidate) => candidate !== spec)) {
+      expect(await readLabels(page, other), other.caption).toEqual(allLabelsEmpty(other));
+    }
+  });
+}
+
+// Each box with the labels shown while it is open, then the labels after
+// the last OK. Texts are typed into a fresh page; the prompt shows where
+// the trigger edit got a text.
+const P = texts.prompt;
+const H = texts.heading;
+const boxCases = [
+  {
+    name: "frequency empty: heading and cleared prompt, then the conversion error",
+    command: "input-filter",
+    texts: ["", "50", "12,5", "1"],
+    boxes: [["'' is not a valid floating point value.", ["", H, []]]],
+    after: ["", H, []],
+  },
+  {
+    name: "negative R1: the math-error box before any label, then NAN lines",
+    command: "input-filter",
+    texts: ["7", "-50", "12,5", "1"],
+    boxes: [["sqrt: DOMAIN error", [P, "", []]]],
+    after: [
+      "",
+      H,
+      [
+        "Индуктивность катушки L1 = NAN мкГн",
+        "Величина емкости С1 = NAN пФ",
+        "Величина емкости С2 = NAN пФ",
+      ],
+    ],
+  },
+  {
+    name: "frequency of blanks: heading, the prompt still shown, then the conversion error",
+    command: "t-network",
+    texts: ["   ", "50", "200"],
+    boxes: [["'   ' is not a valid floating point value.", [P, H, []]]],
+    after: [P, H, []],
+  },
+  {
+    name: "R1 zero: the first line, then division by zero",
+    command: "t-network",
+    texts: ["14", "0", "200"],
+    boxes: [
+      ["Floating point division by zero.", ["", H, ["Индуктивность катушек L1 и L2= 0 мкГн"]]],
+    ],
+    after: ["", H, ["Индуктивность катушек L1 и L2= 0 мкГн"]],
+  },
+  {
+    name: "negative R1 and an empty Q: the math-error box, then the conversion error after the heading",
+    command: "pi-network",
+    texts: ["7", "-50", "12", ""],
+    boxes: [
+      ["sqrt: DOMAIN error", [P, "", []]],
+      ["'' is not a valid floating point value.", [P, H, []]],
+    ],
+    after: [P, H, []],
+  },
+  {
+    name: "R2 zero: the L1 line, then division by zero",
+    command: "pi-network",
+    texts: ["7", "50", "0", "1"],
+    boxes: [
+      ["Floating point division by zero.", ["", H, ["Индуктивность катушки L1 = 1,14 мкГн"]]],
+    ],
+    after: ["", H, ["Индуктивность катушки L1 = 1,14 мкГн"]],
+  },
+  {
+    name: "negative inductance: the math-error box after heading and cleared prompt",
+    command: "coil",
+    texts: ["-10", "20", "30"],
+    boxes: [["sqrt: DOMAIN error", ["", H, []]]],
+    after: ["", H, ["Число витков = NAN"]],
+  },
+  {
+    name: "a huge diameter: pow's overflow box, then zero turns",
+    command: "coil",
+    texts: ["0", "1E200", "30"],
+    boxes: [["pow: OVERFLOW error", ["", H, []]]],
+    after: ["", H, ["Число витков = 0"]],
+  },
+  {
+    name: "a text that is not a number: the conversion error, no label written",
+    command: "coil",
+    texts: ["10", "2O", "30"],
+    boxes: [["'2O' is not a valid floating point value.", [P, "", []]]],
+    after: [P, "", []],
+  },
+];
+
+test("the boxes of a calculation, in order, with the labels shown at each", async ({ page }) => {
+  for (const entry of boxCases) {
+    await test.step(entry.name, async () => {
+      const spec = pageNamed(entry.command);
+      await openSite(page);
+      await selectPage(page, spec);
+      await enterTexts(page, spec, entry.texts);
+      const run = await calculate(page, spec);
+      expect(run).toEqual({
+        boxes: entry.boxes.map(([text, labels]) => ({
+          caption: texts.caption,
+          text,
+          buttons: ["OK"],
+          modal: true,
+          labels: labelsOf(spec, ...labels),
+        })),
+        labels: labelsOf(spec, ...entry.after),
+      });
+    });
+  }
+});

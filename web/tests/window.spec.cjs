@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window around the pages: its title, the tabs, the calculation
+// buttons that wait for the calculators, the About box and "Выход".
+"use strict";
+
+const { test, expect, openSite, selectPage, openBox, readBox } = require("./support/site.cjs");
+const { pages } = require("./support/pages.cjs");
+
+test("the title is Form1 and the tabs are the four pages in order", async ({ page }) => {
+  await openSite(page);
+  await expect(page).toHaveTitle("Form1");
+  await expect(page.getByRole("tab")).toHaveText(pages.map((spec) => spec.caption));
+  for (const spec of pages) {
+    await selectPage(page, spec);
+    await expect(page.locator(`#${spec.button}`)).toBeVisible();
+    for (const other of pages.filter((candidate) => candidate !== spec)) {
+      await expect(page.locator(`#${other.button}`)).toBeHidden();
+    }
+  }
+});
+
+test("no calculation button can be pressed until the calculators have loaded", async ({ page }) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  let requested;
+  const wasmRequested = new Promise((resolve) => (requested = resolve));
+  await page.route("**/*.wasm", async (route) => {
+    requested();
+    await held;
+    await route.continue();
+  });
+  await page.goto("./");
+  await wasmRequested;
+  // The page has run as far as it can without the calculators.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  const pressable = pages.map((spec) => `#${spec.button}:not([disabled])`).join(", ");
+  await expect(page.locator(pressable)).toHaveCount(0);
+  release();
+  for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+});
+
+test("the About box: opened by Button2, its texts and picture, closed by OK", async ({ page }) => {
+  await openSite(page);
+  await page.locator("#Button2").click();
+  const about = page.locator("dialog#AboutBox");
+  await expect(about).toBeVisible();
+  expect(await about.evaluate((dialog) => dialog.matches(":modal"))).toBe(true);
+  await expect(about).toHaveAccessibleName("О  программе");
+  await expect(page.locator("#AboutBox-ProductName")).toHaveText("Программа");
+  await expect(page.locator("#AboutBox-Version")).toHaveText("ZEMLIX v1");
+  await expect(page.locator("#AboutBox-Label2")).toHaveText("июль 2008 года");
+  for (const name of ["AuthorLine", "Comments", "Label1"]) {
+    await expect(page.locator(`#AboutBox-${name}`)).not.toHaveText("");
+  }
+  const picture = page.locator("#AboutBox-ProgramIcon");
+  await expect(picture).toBeVisible();
+  expect(await picture.evaluate((image) => image.complete && image.naturalWidth > 0)).toBe(true);
+  await expect(page.locator("#AboutBox-OKButton")).toBeFocused();
+  await expect(openBox(page)).toHaveCount(1);
+
+  await page.locator("#AboutBox-OKButton").click();
+  await expect(about).toBeHidden();
+  await expect(openBox(page)).toHaveCount(0);
+  // Shown again, the box is the same. It has no cancel button, so Escape
+  // leaves it open; Enter presses its default button, OK.
+  await page.locator("#Button2").click();
+  await expect(page.locator("#AboutBox-Version")).toHaveText("ZEMLIX v1");
+  await page.keyboard.press("Escape");
+  await expect(about).toBeVisible();
+  await page.keyboard.press("Enter");
+  await expect(about).toBeHidden();
+  await expect(page.locator("#Button2")).toBeEnabled();
+});
+
+test("Выход in a browser tab changes nothing", async ({ page }) => {
+  await openSite(page);
+  for (const spec of pages) {
+    await selectPage(page, spec);
+    await expect(page.locator(`#${spec.exitButton}`)).toHaveText("Выход");
+    await page.locator(`#${spec.exitButton}`).click();
+    expect(page.isClosed()).toBe(false);
+    await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+  }
+});
+
+test("a box keeps the page from being used until OK", async ({ page }) => {
+  await openSite(page);
+  await page.locator("#Button1").click();
+  const box = openBox(page);
+  await expect(box).toHaveCount(1);
+  const { caption, text } = await readBox(box);
+  expect([caption, text]).toEqual(["zemlix", "Введите недостающие величины"]);
+  // The page behind the box takes no click.
+  await expect(page.locator("#Edit4").click({ trial: true, timeout: 1000 })).rejects.toThrow();
+  await box.getByRole("button", { name: "OK" }).click();
+  await expect(openBox(page)).toHaveCount(0);
+});
