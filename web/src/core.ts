@@ -14,20 +14,44 @@ export interface Core {
   handle(handler: string, decimalSeparator: string): CoreEvent[];
 }
 
-function callForText(module: ZemlixCoreModule, name: string, args: string[] = []): string {
-  const types = args.map((): "string" => "string");
-  return module.ccall(name, "string", types, args) ?? "";
+// Copies `texts` into the core's heap for the time `use` runs. The heap,
+// unlike the stack that ccall would copy them to, takes a pasted text of
+// any length.
+function withTexts<T>(
+  module: ZemlixCoreModule,
+  texts: string[],
+  use: (addresses: number[]) => T,
+): T {
+  const addresses: number[] = [];
+  try {
+    for (const text of texts) {
+      const capacity = module.lengthBytesUTF8(text) + 1;
+      const address = module._malloc(capacity);
+      if (address === 0) throw new RangeError("Zemlix: no memory left for the text");
+      addresses.push(address);
+      module.stringToUTF8(text, address, capacity);
+    }
+    return use(addresses);
+  } finally {
+    for (const address of addresses) module._free(address);
+  }
+}
+
+function parse<T>(module: ZemlixCoreModule, address: number): T {
+  return JSON.parse(module.UTF8ToString(address)) as T;
 }
 
 export async function loadCore(): Promise<Core> {
   const module = await createZemlixCore();
   return {
-    layouts: () => JSON.parse(callForText(module, "zemlix_layouts")) as Layouts,
-    start: () => JSON.parse(callForText(module, "zemlix_start")) as CoreEvent[],
+    layouts: () => parse<Layouts>(module, module._zemlix_layouts()),
+    start: () => parse<CoreEvent[]>(module, module._zemlix_start()),
     setText: (control, text) => {
-      module.ccall("zemlix_set_text", null, ["string", "string"], [control, text]);
+      withTexts(module, [control, text], ([c, t]) => module._zemlix_set_text(c, t));
     },
     handle: (handler, decimalSeparator) =>
-      JSON.parse(callForText(module, "zemlix_handle", [handler, decimalSeparator])) as CoreEvent[],
+      withTexts(module, [handler, decimalSeparator], ([h, s]) =>
+        parse<CoreEvent[]>(module, module._zemlix_handle(h, s)),
+      ),
   };
 }

@@ -214,3 +214,25 @@ test("the boxes of a calculation, in order, with the labels shown at each", asyn
     });
   }
 });
+
+// An edit takes a pasted text of any length: the core gets it whole (not
+// through a stack of a few megabytes) and the page keeps working after it.
+test("a pasted text of two million characters gives its conversion error, then the page computes again", async ({
+  page,
+}) => {
+  const spec = pageNamed("t-network");
+  const huge = "x".repeat(2_000_000);
+  await openSite(page);
+  await selectPage(page, spec);
+  await enterTexts(page, spec, worked["t-network"].texts);
+  await page.locator("#Edit6").fill(huge);
+  const run = await calculate(page, spec);
+  expect(run.boxes.map((box) => box.text)).toEqual([
+    `'${huge}' is not a valid floating point value.`,
+  ]);
+  await page.locator("#Edit6").fill("50");
+  expect(await calculate(page, spec)).toEqual({
+    boxes: [],
+    labels: labelsOf(spec, "", texts.heading, worked["t-network"].results),
+  });
+});
