@@ -27,6 +27,16 @@ constexpr int kUnusedDigits = 2;
 
 }  // namespace
 
+std::vector<std::string_view> CalculatorPage::controls() const {
+    std::vector<std::string_view> controls(inputs.begin(), inputs.end());
+    controls.push_back(prompt);
+    controls.push_back(heading);
+    for (const ResultLine& line : resultLines) {
+        controls.push_back(line.label);
+    }
+    return controls;
+}
+
 void CalculatorPage::triggerChanged(PageView& view) const { view.setText(prompt, kPromptText); }
 
 CalculationOutcome CalculatorPage::calculate(PageView& view,

@@ -43,6 +43,10 @@ struct CalculatorPage {
     std::vector<ResultLine> resultLines;  // in the order they are written
     void (*steps)(Calculation&);          // the page's own steps after the check
 
+    // Every control that the page's handlers read or write: its inputs in
+    // their order, then the prompt, the heading and the result lines.
+    std::vector<std::string_view> controls() const;
+
     // A change of the trigger input: shows the prompt, nothing else.
     void triggerChanged(PageView& view) const;
 

@@ -7,23 +7,6 @@
 
 namespace zemlix::cli {
 
-namespace {
-
-// The controls of the page that a run reads or writes, inputs first. The
-// other pages' labels that the start blanks are not kept: nothing reads
-// them.
-std::vector<std::string_view> runControls(const calc::CalculatorPage& page) {
-    std::vector<std::string_view> controls(page.inputs.begin(), page.inputs.end());
-    controls.push_back(page.prompt);
-    controls.push_back(page.heading);
-    for (const calc::ResultLine& line : page.resultLines) {
-        controls.push_back(line.label);
-    }
-    return controls;
-}
-
-}  // namespace
-
 PageRun::PageRun(const calc::CalculatorPage& page, const calc::PageRecorder& recorder)
     : recorder_(recorder),
       headingSlot_(recorder.slotOf(page.heading)),
@@ -33,7 +16,9 @@ PageRun::PageRun(const calc::CalculatorPage& page, const calc::PageRecorder& rec
 PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator)
     : page_(command.page()),
       separator_(separator),
-      recorder_(runControls(page_)),
+      // The other pages' labels that the start blanks are not kept: nothing
+      // reads them.
+      recorder_(page_.controls()),
       run_(page_, recorder_) {
     calc::initialisePages(recorder_);
     for (std::size_t slot = 0; slot < recorder_.controlCount(); ++slot) {

@@ -19,12 +19,8 @@ std::vector<std::string_view> pageControls() {
     std::vector<std::string_view> controls;
     for (const calc::CalculatorPage* page : {&calc::inputFilterPage(), &calc::tNetworkPage(),
                                              &calc::piNetworkPage(), &calc::coilPage()}) {
-        controls.insert(controls.end(), page->inputs.begin(), page->inputs.end());
-        controls.push_back(page->prompt);
-        controls.push_back(page->heading);
-        for (const calc::ResultLine& line : page->resultLines) {
-            controls.push_back(line.label);
-        }
+        const std::vector<std::string_view> own = page->controls();
+        controls.insert(controls.end(), own.begin(), own.end());
     }
     return controls;
 }
