@@ -32,10 +32,14 @@ async function start(root: HTMLElement): Promise<void> {
   const mainWindow = createMainWindow(root, layouts);
   const about = createAboutBox(root, layouts.about);
   const boxes = createMessageBox(root);
-  let separator = decimalSeparator(navigator.language);
-  addEventListener("languagechange", () => {
-    separator = decimalSeparator(navigator.language);
-  });
+  // The separator is read before the first handler needs it, but not on
+  // the way to the first showing of the window: Intl's first use loads the
+  // locale data, which takes tens of milliseconds.
+  let separator: string | undefined;
+  const readSeparator = (): string => (separator = decimalSeparator(navigator.language));
+  addEventListener("languagechange", readSeparator);
+  if ("requestIdleCallback" in window) requestIdleCallback(readSeparator);
+  else setTimeout(readSeparator);
 
   // The labels that the construction blanks are the ones calculations
   // write: each is announced when its text changes.
@@ -51,7 +55,7 @@ async function start(root: HTMLElement): Promise<void> {
   const allEdits = layouts.pages.flatMap((_, page) => edits(page));
   const runInCore = async (handler: string): Promise<void> => {
     for (const edit of allEdits) core.setText(edit.id, edit.value);
-    await replayEvents(core.handle(handler, separator), boxes);
+    await replayEvents(core.handle(handler, separator ?? readSeparator()), boxes);
   };
   // The buttons whose handlers are the window's own, not a calculation's.
   const windowHandlers: Record<string, () => void> = {
