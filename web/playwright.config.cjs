@@ -27,7 +27,7 @@ const origin = `http://127.0.0.1:${process.env.ZEMLIX_WEB_PORT}`;
 
 module.exports = defineConfig({
   testDir: "tests",
-  testMatch: "*.spec.cjs",
+  testMatch: "*.test.cjs",
   outputDir: path.join(repository, "build-web", "test-results"),
   fullyParallel: true,
   workers: 2,

@@ -77,8 +77,8 @@ const workedExamples = {
   ],
 };
 
-function corpusCases(spec) {
-  const folder = path.join(repository, "fuzz", "corpus", spec.corpus);
+function corpusCases(calculator) {
+  const folder = path.join(repository, "fuzz", "corpus", calculator.corpus);
   return fs
     .readdirSync(folder)
     .sort()
@@ -86,18 +86,18 @@ function corpusCases(spec) {
       const lines = fs.readFileSync(path.join(folder, name), "utf8").split("\n");
       return {
         name: `corpus ${name}`,
-        texts: spec.edits.map((_, index) => lines[index] ?? ""),
+        texts: calculator.edits.map((_, index) => lines[index] ?? ""),
       };
     });
 }
 
 // Every case of a page for one separator: {name, texts}.
-function casesFor(spec, separator) {
-  const examples = workedExamples[spec.command].map((texts) => ({
+function casesFor(calculator, separator) {
+  const examples = workedExamples[calculator.command].map((texts) => ({
     name: `example ${texts.join("; ")}`,
     texts: texts.map((text) => text.replace(".", separator)),
   }));
-  return [...corpusCases(spec), ...examples];
+  return [...corpusCases(calculator), ...examples];
 }
 
 module.exports = { casesFor };

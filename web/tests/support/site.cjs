@@ -52,16 +52,16 @@ async function openSite(page, query = "") {
   }
 }
 
-async function selectPage(page, spec) {
-  const tab = page.getByRole("tab", { name: spec.caption, exact: true });
+async function selectPage(page, calculator) {
+  const tab = page.getByRole("tab", { name: calculator.caption, exact: true });
   await tab.click();
   await expect(tab).toHaveAttribute("aria-selected", "true");
 }
 
 // Types each text into its edit where the edit holds something else, so
 // that an edit left empty on a fresh page gets no change at all.
-async function enterTexts(page, spec, texts) {
-  for (const [index, edit] of spec.edits.entries()) {
+async function enterTexts(page, calculator, texts) {
+  for (const [index, edit] of calculator.edits.entries()) {
     const input = page.locator(`#${edit}`);
     const text = texts[index] ?? "";
     if ((await input.inputValue()) !== text) await input.fill(text);
@@ -69,8 +69,8 @@ async function enterTexts(page, spec, texts) {
 }
 
 // The texts of the page's prompt, heading and result lines, by id.
-function readLabels(page, spec) {
-  const ids = [spec.prompt, spec.heading, ...spec.results];
+function readLabels(page, calculator) {
+  const ids = [calculator.prompt, calculator.heading, ...calculator.results];
   return page.evaluate(
     (ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).textContent])),
     ids,
@@ -79,9 +79,11 @@ function readLabels(page, spec) {
 
 // The heading and result lines that show something, in page order: what
 // zemlix-calc lists as a run's labels.
-async function shownLabels(page, spec) {
-  const labels = await readLabels(page, spec);
-  return [spec.heading, ...spec.results].map((id) => labels[id]).filter((text) => text !== "");
+async function shownLabels(page, calculator) {
+  const labels = await readLabels(page, calculator);
+  return [calculator.heading, ...calculator.results]
+    .map((id) => labels[id])
+    .filter((text) => text !== "");
 }
 
 // Lets the page finish what a click started: a box's OK may resume the
@@ -116,7 +118,7 @@ const openBox = (page) => page.locator("dialog[open]");
 // Clicks OK on every box that opens, one after the other, and returns each
 // box with the page's labels at the moment it showed, then the labels at
 // the end.
-async function acknowledgeBoxes(page, spec) {
+async function acknowledgeBoxes(page, calculator) {
   const boxes = [];
   for (;;) {
     await settle(page);
@@ -125,16 +127,16 @@ async function acknowledgeBoxes(page, spec) {
     const dialog = openBox(page);
     boxes.push({
       ...(await readBox(dialog)),
-      labels: await readLabels(page, spec),
+      labels: await readLabels(page, calculator),
     });
     await dialog.getByRole("button", { name: "OK", exact: true }).click();
   }
-  return { boxes, labels: await readLabels(page, spec) };
+  return { boxes, labels: await readLabels(page, calculator) };
 }
 
-async function calculate(page, spec) {
-  await page.locator(`#${spec.button}`).click();
-  return acknowledgeBoxes(page, spec);
+async function calculate(page, calculator) {
+  await page.locator(`#${calculator.button}`).click();
+  return acknowledgeBoxes(page, calculator);
 }
 
 module.exports = {

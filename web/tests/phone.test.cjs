@@ -48,10 +48,10 @@ function visibleControls(page) {
   });
 }
 
-for (const spec of pages) {
-  test(`${spec.caption} on a phone`, async ({ page }) => {
+for (const calculator of pages) {
+  test(`${calculator.caption} on a phone`, async ({ page }) => {
     await openSite(page);
-    await selectPage(page, spec);
+    await selectPage(page, calculator);
     const widths = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth,
       client: document.documentElement.clientWidth,
@@ -59,7 +59,8 @@ for (const spec of pages) {
     expect(widths.scroll, "no sideways scrolling").toBeLessThanOrEqual(widths.client);
 
     const controls = await visibleControls(page);
-    for (const edit of spec.edits) expect(controls.map((control) => control.id)).toContain(edit);
+    for (const edit of calculator.edits)
+      expect(controls.map((control) => control.id)).toContain(edit);
     for (const control of controls) {
       expect(control.right, `${control.id} within the screen`).toBeLessThanOrEqual(
         widths.client + 0.5,
@@ -107,12 +108,12 @@ for (const spec of pages) {
 }
 
 test("a calculation by touch on a phone", async ({ page }) => {
-  const spec = pageNamed("t-network");
+  const calculator = pageNamed("t-network");
   await openSite(page);
-  await page.getByRole("tab", { name: spec.caption, exact: true }).tap();
-  await enterTexts(page, spec, ["14", "50", "200"]);
-  await page.locator(`#${spec.button}`).tap();
-  const run = await acknowledgeBoxes(page, spec);
+  await page.getByRole("tab", { name: calculator.caption, exact: true }).tap();
+  await enterTexts(page, calculator, ["14", "50", "200"]);
+  await page.locator(`#${calculator.button}`).tap();
+  const run = await acknowledgeBoxes(page, calculator);
   expect(run.boxes).toEqual([]);
   expect(run.labels.Label18).toBe("Величина емкости С1 = 113,74 пФ");
 });
@@ -150,9 +151,9 @@ test("the About box and a message box fit a phone", async ({ page }) => {
   expect(await dialogFits(page), "the About box").toEqual([]);
   await page.locator("#AboutBox-OKButton").tap();
 
-  const spec = pageNamed("coil");
-  await selectPage(page, spec);
-  await page.locator(`#${spec.button}`).tap();
+  const calculator = pageNamed("coil");
+  await selectPage(page, calculator);
+  await page.locator(`#${calculator.button}`).tap();
   await expect(page.locator("dialog[open]")).toHaveCount(1);
   expect(await dialogFits(page), "the missing-values box").toEqual([]);
 });

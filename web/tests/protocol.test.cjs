@@ -43,65 +43,69 @@ const worked = {
 };
 
 // The labels of a page as {id: text}: the prompt, the heading, the lines.
-function labelsOf(spec, prompt, heading, results) {
+function labelsOf(calculator, prompt, heading, results) {
   return Object.fromEntries([
-    [spec.prompt, prompt],
-    [spec.heading, heading],
-    ...spec.results.map((id, index) => [id, results[index] ?? ""]),
+    [calculator.prompt, prompt],
+    [calculator.heading, heading],
+    ...calculator.results.map((id, index) => [id, results[index] ?? ""]),
   ]);
 }
 
-const allLabelsEmpty = (spec) => labelsOf(spec, "", "", []);
+const allLabelsEmpty = (calculator) => labelsOf(calculator, "", "", []);
 
 test("right after start every page is blank and the pi-network's Q is 1", async ({ page }) => {
   await openSite(page);
-  for (const spec of pages) {
-    expect(await readLabels(page, spec), spec.caption).toEqual(allLabelsEmpty(spec));
-    for (const edit of spec.edits) {
+  for (const calculator of pages) {
+    expect(await readLabels(page, calculator), calculator.caption).toEqual(
+      allLabelsEmpty(calculator),
+    );
+    for (const edit of calculator.edits) {
       await expect(page.locator(`#${edit}`)).toHaveValue(presets[edit] ?? "");
     }
   }
 });
 
-for (const spec of pages) {
-  test(`the protocol of ${spec.caption}`, async ({ page }) => {
-    const { texts: inputs, results } = worked[spec.command];
+for (const calculator of pages) {
+  test(`the protocol of ${calculator.caption}`, async ({ page }) => {
+    const { texts: inputs, results } = worked[calculator.command];
     await openSite(page);
-    await selectPage(page, spec);
+    await selectPage(page, calculator);
 
     // All required edits empty: one missing-values message, nothing written.
-    if (spec.edits.includes("Edit11")) await page.locator("#Edit11").fill("");
-    let run = await calculate(page, spec);
+    if (calculator.edits.includes("Edit11")) await page.locator("#Edit11").fill("");
+    let run = await calculate(page, calculator);
     expect(run.boxes.map((box) => [box.caption, box.text, box.buttons, box.modal])).toEqual([
       [texts.caption, texts.missingValues, ["OK"], true],
     ]);
-    expect(run.labels).toEqual(allLabelsEmpty(spec));
+    expect(run.labels).toEqual(allLabelsEmpty(calculator));
 
     // Only the trigger edit's changes show the prompt.
-    const others = spec.edits.filter((edit) => edit !== spec.trigger);
+    const others = calculator.edits.filter((edit) => edit !== calculator.trigger);
     for (const edit of others) await page.locator(`#${edit}`).fill("1");
-    expect(await readLabels(page, spec)).toEqual(allLabelsEmpty(spec));
-    await enterTexts(page, spec, inputs);
-    expect(await readLabels(page, spec)).toEqual(labelsOf(spec, texts.prompt, "", []));
+    expect(await readLabels(page, calculator)).toEqual(allLabelsEmpty(calculator));
+    await enterTexts(page, calculator, inputs);
+    expect(await readLabels(page, calculator)).toEqual(labelsOf(calculator, texts.prompt, "", []));
 
-    run = await calculate(page, spec);
+    run = await calculate(page, calculator);
     expect(run.boxes).toEqual([]);
-    const done = labelsOf(spec, "", texts.heading, results);
+    const done = labelsOf(calculator, "", texts.heading, results);
     expect(run.labels).toEqual(done);
 
     // A change of the trigger, even to empty, shows the prompt above the
     // results, which stay; a second click writes the same texts again.
-    await page.locator(`#${spec.trigger}`).fill("");
-    expect(await readLabels(page, spec)).toEqual({
+    await page.locator(`#${calculator.trigger}`).fill("");
+    expect(await readLabels(page, calculator)).toEqual({
       ...done,
-      [spec.prompt]: texts.prompt,
+      [calculator.prompt]: texts.prompt,
     });
-    await page.locator(`#${spec.trigger}`).fill(inputs[spec.edits.indexOf(spec.trigger)]);
-    run = await calculate(page, spec);
+    await page
+      .locator(`#${calculator.trigger}`)
+      .fill(inputs[calculator.edits.indexOf(calculator.trigger)]);
+    run = await calculate(page, calculator);
     expect(run).toEqual({ boxes: [], labels: done });
 
     // Other pages' labels never change.
-    for (const other of pages.filter((candidate) => candidate !== spec)) {
+    for (const other of pages.filter((candidate) => candidate !== calculator)) {
       expect(await readLabels(page, other), other.caption).toEqual(allLabelsEmpty(other));
     }
   });
@@ -196,20 +200,20 @@ const boxCases = [
 test("the boxes of a calculation, in order, with the labels shown at each", async ({ page }) => {
   for (const entry of boxCases) {
     await test.step(entry.name, async () => {
-      const spec = pageNamed(entry.command);
+      const calculator = pageNamed(entry.command);
       await openSite(page);
-      await selectPage(page, spec);
-      await enterTexts(page, spec, entry.texts);
-      const run = await calculate(page, spec);
+      await selectPage(page, calculator);
+      await enterTexts(page, calculator, entry.texts);
+      const run = await calculate(page, calculator);
       expect(run).toEqual({
         boxes: entry.boxes.map(([text, labels]) => ({
           caption: texts.caption,
           text,
           buttons: ["OK"],
           modal: true,
-          labels: labelsOf(spec, ...labels),
+          labels: labelsOf(calculator, ...labels),
         })),
-        labels: labelsOf(spec, ...entry.after),
+        labels: labelsOf(calculator, ...entry.after),
       });
     });
   }
@@ -220,19 +224,19 @@ test("the boxes of a calculation, in order, with the labels shown at each", asyn
 test("a pasted text of two million characters gives its conversion error, then the page computes again", async ({
   page,
 }) => {
-  const spec = pageNamed("t-network");
+  const calculator = pageNamed("t-network");
   const huge = "x".repeat(2_000_000);
   await openSite(page);
-  await selectPage(page, spec);
-  await enterTexts(page, spec, worked["t-network"].texts);
+  await selectPage(page, calculator);
+  await enterTexts(page, calculator, worked["t-network"].texts);
   await page.locator("#Edit6").fill(huge);
-  const run = await calculate(page, spec);
+  const run = await calculate(page, calculator);
   expect(run.boxes.map((box) => box.text)).toEqual([
     `'${huge}' is not a valid floating point value.`,
   ]);
   await page.locator("#Edit6").fill("50");
-  expect(await calculate(page, spec)).toEqual({
+  expect(await calculate(page, calculator)).toEqual({
     boxes: [],
-    labels: labelsOf(spec, "", texts.heading, worked["t-network"].results),
+    labels: labelsOf(calculator, "", texts.heading, worked["t-network"].results),
   });
 });

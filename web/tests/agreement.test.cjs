@@ -27,23 +27,25 @@ const locales = [
 for (const { locale, separator } of locales) {
   test.describe(`${locale}`, () => {
     test.use({ locale });
-    for (const spec of pages) {
-      test(`${spec.caption} agrees with zemlix-calc ${spec.command}`, async ({ page }) => {
+    for (const calculator of pages) {
+      test(`${calculator.caption} agrees with zemlix-calc ${calculator.command}`, async ({
+        page,
+      }) => {
         test.setTimeout(180_000);
-        const cases = casesFor(spec, separator);
+        const cases = casesFor(calculator, separator);
         const expected = runTable(
-          spec.command,
+          calculator.command,
           cases.map((entry) => entry.texts),
           separator,
         );
         for (const [index, entry] of cases.entries()) {
           await test.step(entry.name, async () => {
             await openSite(page);
-            await selectPage(page, spec);
-            await enterTexts(page, spec, entry.texts);
-            const run = await calculate(page, spec);
+            await selectPage(page, calculator);
+            await enterTexts(page, calculator, entry.texts);
+            const run = await calculate(page, calculator);
             const shown = {
-              labels: await shownLabels(page, spec),
+              labels: await shownLabels(page, calculator),
               messages: run.boxes.map((box) => box.text),
               captions: run.boxes.map((box) => box.caption),
             };

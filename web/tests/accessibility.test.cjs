@@ -35,19 +35,19 @@ for (const [name, screen] of Object.entries(screens)) {
 
     test(`${name}: every page passes axe`, async ({ page }) => {
       await openSite(page);
-      for (const spec of pages) {
-        await selectPage(page, spec);
-        expect(await violations(page), spec.caption).toEqual([]);
+      for (const calculator of pages) {
+        await selectPage(page, calculator);
+        expect(await violations(page), calculator.caption).toEqual([]);
       }
     });
 
     test(`${name}: every box passes axe`, async ({ page }) => {
       for (const box of boxes) {
-        const spec = pageNamed(box.command);
+        const calculator = pageNamed(box.command);
         await openSite(page);
-        await selectPage(page, spec);
-        await enterTexts(page, spec, box.texts);
-        await page.locator(`#${spec.button}`).click();
+        await selectPage(page, calculator);
+        await enterTexts(page, calculator, box.texts);
+        await page.locator(`#${calculator.button}`).click();
         await expect(openBox(page)).toHaveCount(1);
         expect(await violations(page), box.name).toEqual([]);
       }

@@ -19,10 +19,10 @@ test("offline after one visit: reload and compute", async ({ page, context }) =>
   await expect(page.locator("#Button4")).toBeEnabled();
   expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
 
-  const spec = pageNamed("t-network");
-  await selectPage(page, spec);
-  await enterTexts(page, spec, ["14", "50", "200"]);
-  const run = await calculate(page, spec);
+  const calculator = pageNamed("t-network");
+  await selectPage(page, calculator);
+  await enterTexts(page, calculator, ["14", "50", "200"]);
+  const run = await calculate(page, calculator);
   expect(run.boxes).toEqual([]);
   expect(run.labels).toMatchObject({
     Label16: texts.heading,

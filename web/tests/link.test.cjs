@@ -24,10 +24,10 @@ const { runTable } = require("./support/zemlix-calc.cjs");
 
 test.use({ locale: "en-US" });
 
-const query = (spec, values) =>
+const query = (calculator, values) =>
   new URLSearchParams([
-    ["page", String(spec.number)],
-    ...spec.edits.map((edit, index) => [edit, values[index]]),
+    ["page", String(calculator.number)],
+    ...calculator.edits.map((edit, index) => [edit, values[index]]),
   ]).toString();
 
 async function selectedTab(page) {
@@ -38,28 +38,31 @@ test("after a calculation the address holds the page and its texts, and opening 
   page,
   context,
 }) => {
-  const spec = pageNamed("input-filter");
+  const calculator = pageNamed("input-filter");
   // The quality factor is never converted, so any text passes through.
   const values = ["7", "50", "12.5", "a&b=c#d?e%20 <b>+</b>"];
   await openSite(page);
-  await selectPage(page, spec);
-  await enterTexts(page, spec, values);
-  const run = await calculate(page, spec);
+  await selectPage(page, calculator);
+  await enterTexts(page, calculator, values);
+  const run = await calculate(page, calculator);
   expect(run.boxes).toEqual([]);
   const address = new URL(page.url());
   expect(Object.fromEntries(address.searchParams)).toEqual(
-    Object.fromEntries([["page", "1"], ...spec.edits.map((edit, index) => [edit, values[index]])]),
+    Object.fromEntries([
+      ["page", "1"],
+      ...calculator.edits.map((edit, index) => [edit, values[index]]),
+    ]),
   );
 
   const second = await context.newPage();
   await second.goto(address.href);
-  await expect(second.locator(`#${spec.heading}`)).toHaveText(texts.heading);
-  expect(await selectedTab(second)).toBe(spec.caption);
-  for (const [index, edit] of spec.edits.entries())
+  await expect(second.locator(`#${calculator.heading}`)).toHaveText(texts.heading);
+  expect(await selectedTab(second)).toBe(calculator.caption);
+  for (const [index, edit] of calculator.edits.entries())
     await expect(second.locator(`#${edit}`)).toHaveValue(values[index]);
-  expect(await readLabels(second, spec)).toEqual(run.labels);
+  expect(await readLabels(second, calculator)).toEqual(run.labels);
   expect(
-    await second.locator(`#${spec.edits[3]}`).evaluate((edit) => edit.querySelector("*")),
+    await second.locator(`#${calculator.edits[3]}`).evaluate((edit) => edit.querySelector("*")),
   ).toBeNull();
 });
 
@@ -96,16 +99,16 @@ const wellFormed = [
 
 for (const entry of wellFormed) {
   test(`a link with ${entry.name}`, async ({ page }) => {
-    const spec = pageNamed(entry.command);
-    const [expected] = runTable(spec.command, [entry.values], ".");
-    await page.goto(`./?${query(spec, entry.values)}`);
-    const run = await acknowledgeBoxes(page, spec);
-    expect(await selectedTab(page)).toBe(spec.caption);
-    for (const [index, edit] of spec.edits.entries()) {
+    const calculator = pageNamed(entry.command);
+    const [expected] = runTable(calculator.command, [entry.values], ".");
+    await page.goto(`./?${query(calculator, entry.values)}`);
+    const run = await acknowledgeBoxes(page, calculator);
+    expect(await selectedTab(page)).toBe(calculator.caption);
+    for (const [index, edit] of calculator.edits.entries()) {
       await expect(page.locator(`#${edit}`)).toHaveValue(entry.values[index]);
     }
     expect({
-      labels: await shownLabels(page, spec),
+      labels: await shownLabels(page, calculator),
       messages: run.boxes.map((box) => box.text),
     }).toEqual({
       labels: expected.labels,
@@ -141,7 +144,8 @@ test("links with malformed, unknown, duplicated or huge parameters", async ({ pa
   for (const address of malformed) {
     await test.step(address.slice(0, 60), async () => {
       await page.goto(`./?${address}`);
-      for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+      for (const calculator of pages)
+        await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
       const run = await acknowledgeBoxes(page, tNetwork);
       for (const box of run.boxes) expect(box.caption).toBe(texts.caption);
       expect(await openBox(page).count()).toBe(0);

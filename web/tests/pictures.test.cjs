@@ -26,13 +26,13 @@ for (const shot of shots) {
     test.use({ ...shot.screen, deviceScaleFactor: 1 });
 
     test(`draws docs/${shot.file}`, async ({ page }) => {
-      const spec = pageNamed("t-network");
+      const calculator = pageNamed("t-network");
       await openSite(page);
-      await selectPage(page, spec);
-      await enterTexts(page, spec, ["14", "50", "200"]);
-      const run = await calculate(page, spec);
+      await selectPage(page, calculator);
+      await enterTexts(page, calculator, ["14", "50", "200"]);
+      const run = await calculate(page, calculator);
       expect(run.labels.Label18).toBe("Величина емкости С1 = 113,74 пФ");
-      await page.locator(`#${spec.button}`).blur();
+      await page.locator(`#${calculator.button}`).blur();
       // The wide screen's picture is the designed window with a margin, not
       // the empty screen around it.
       const window = await page.locator(".window").boundingBox();

@@ -11,11 +11,11 @@ const { pages } = require("./support/pages.cjs");
 test("the title is Form1 and the tabs are the four pages in order", async ({ page }) => {
   await openSite(page);
   await expect(page).toHaveTitle("Form1");
-  await expect(page.getByRole("tab")).toHaveText(pages.map((spec) => spec.caption));
-  for (const spec of pages) {
-    await selectPage(page, spec);
-    await expect(page.locator(`#${spec.button}`)).toBeVisible();
-    for (const other of pages.filter((candidate) => candidate !== spec)) {
+  await expect(page.getByRole("tab")).toHaveText(pages.map((calculator) => calculator.caption));
+  for (const calculator of pages) {
+    await selectPage(page, calculator);
+    await expect(page.locator(`#${calculator.button}`)).toBeVisible();
+    for (const other of pages.filter((candidate) => candidate !== calculator)) {
       await expect(page.locator(`#${other.button}`)).toBeHidden();
     }
   }
@@ -35,10 +35,10 @@ test("no calculation button can be pressed until the calculators have loaded", a
   await wasmRequested;
   // The page has run as far as it can without the calculators.
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
-  const pressable = pages.map((spec) => `#${spec.button}:not([disabled])`).join(", ");
+  const pressable = pages.map((calculator) => `#${calculator.button}:not([disabled])`).join(", ");
   await expect(page.locator(pressable)).toHaveCount(0);
   release();
-  for (const spec of pages) await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+  for (const calculator of pages) await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
 });
 
 test("the About box: opened by Button2, its texts and picture, closed by OK", async ({ page }) => {
@@ -76,12 +76,12 @@ test("the About box: opened by Button2, its texts and picture, closed by OK", as
 
 test("Выход in a browser tab changes nothing", async ({ page }) => {
   await openSite(page);
-  for (const spec of pages) {
-    await selectPage(page, spec);
-    await expect(page.locator(`#${spec.exitButton}`)).toHaveText("Выход");
-    await page.locator(`#${spec.exitButton}`).click();
+  for (const calculator of pages) {
+    await selectPage(page, calculator);
+    await expect(page.locator(`#${calculator.exitButton}`)).toHaveText("Выход");
+    await page.locator(`#${calculator.exitButton}`).click();
     expect(page.isClosed()).toBe(false);
-    await expect(page.locator(`#${spec.button}`)).toBeEnabled();
+    await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
   }
 });
 
