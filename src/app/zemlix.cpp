@@ -32,12 +32,16 @@ namespace {
 using zemlix::app::fromUtf8;
 using zemlix::app::runGuarded;
 
-// The window's own handlers by the names the layouts bind them with.
+// The published handlers by the names the layouts bind them with.
 using Handler = void (TForm1::*)();
-const std::map<std::string_view, Handler>& windowHandlersByName() {
+const std::map<std::string_view, Handler>& handlersByName() {
     static const std::map<std::string_view, Handler> handlers = {
-        {"Button3Click", &TForm1::Button3Click}, {"Button5Click", &TForm1::Button5Click},
-        {"Button7Click", &TForm1::Button7Click}, {"Button9Click", &TForm1::Button9Click},
+        {"Edit3Change", &TForm1::Edit3Change},   {"Button3Click", &TForm1::Button3Click},
+        {"Button1Click", &TForm1::Button1Click}, {"Button5Click", &TForm1::Button5Click},
+        {"Button4Click", &TForm1::Button4Click}, {"Edit7Change", &TForm1::Edit7Change},
+        {"Button7Click", &TForm1::Button7Click}, {"Button6Click", &TForm1::Button6Click},
+        {"Edit10Change", &TForm1::Edit10Change}, {"Button9Click", &TForm1::Button9Click},
+        {"Edit14Change", &TForm1::Edit14Change}, {"Button8Click", &TForm1::Button8Click},
         {"Button2Click", &TForm1::Button2Click},
     };
     return handlers;
@@ -99,15 +103,8 @@ void TForm1::buildPages() {
 }
 
 void TForm1::bindHandler(QWidget* control, std::string_view name) {
-    std::function<void()> handler;
-    if (const zemlix::calc::PageHandler* pageHandler = zemlix::calc::findPageHandler(name)) {
-        handler = [this, pageHandler] { pageHandler->run(*this, separator_); };
-    } else {
-        handler = [this, windowHandler = windowHandlersByName().at(name)] {
-            (this->*windowHandler)();
-        };
-    }
-    const auto run = [handler] { runGuarded(handler); };
+    const Handler handler = handlersByName().at(name);
+    const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, run);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -158,13 +155,37 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void TForm1::runPageHandler(std::string_view name) {
+    const zemlix::calc::PageHandler* handler = zemlix::calc::findPageHandler(name);
+    if (handler == nullptr) {
+        throw std::out_of_range("The calculators have no page handler " + std::string(name));
+    }
+    handler->run(*this, separator_);
+}
+
+void TForm1::Edit3Change() { runPageHandler("Edit3Change"); }
+
 void TForm1::Button3Click() { close(); }
+
+void TForm1::Button1Click() { runPageHandler("Button1Click"); }
 
 void TForm1::Button5Click() { close(); }
 
+void TForm1::Button4Click() { runPageHandler("Button4Click"); }
+
+void TForm1::Edit7Change() { runPageHandler("Edit7Change"); }
+
 void TForm1::Button7Click() { close(); }
 
+void TForm1::Button6Click() { runPageHandler("Button6Click"); }
+
+void TForm1::Edit10Change() { runPageHandler("Edit10Change"); }
+
 void TForm1::Button9Click() { close(); }
+
+void TForm1::Edit14Change() { runPageHandler("Edit14Change"); }
+
+void TForm1::Button8Click() { runPageHandler("Button8Click"); }
 
 void TForm1::Button2Click() {
     if (aboutBox_ != nullptr) {

@@ -48,13 +48,21 @@ public:
     void showMessage(std::string_view message) override;
     void showMathError(std::string_view report) override;
 
-    // The window's own handlers; the pages' trigger changes and calculate
-    // buttons (Edit7Change, Button4Click ...) run the core's page handlers.
+    // The published handlers, in declared order. The pages' trigger changes
+    // and calculate buttons run the core's page handler of the same name.
 public slots:
+    void Edit3Change();
     void Button3Click();
+    void Button1Click();
     void Button5Click();
+    void Button4Click();
+    void Edit7Change();
     void Button7Click();
+    void Button6Click();
+    void Edit10Change();
     void Button9Click();
+    void Edit14Change();
+    void Button8Click();
     void Button2Click();
 
 protected:
@@ -63,6 +71,7 @@ protected:
 private:
     void buildPages();
     void bindHandler(QWidget* control, std::string_view handler);
+    void runPageHandler(std::string_view name);
     QWidget* requireControl(std::string_view name) const;
 
     zemlix::app::TabbedNotebook* notebook_;

@@ -74,6 +74,7 @@ private slots:
     void missingValues();
     void fullCalculation_data();
     void fullCalculation();
+    void publishedHandlersRunTheirPage();
     void errorInMidCalculation();
     void conversionErrorQuotesTheText();
     void mathErrorThenNan();
@@ -381,6 +382,22 @@ void MainWindowTest::fullCalculation_data() {
                              << QStringList{"10000", "10", "100"} << "Button8"
                              << QStringList{"Label35", "Label34", "Label36"}
                              << QStringList{kHeading, QString(), "Число витков = 3.23E3"};
+}
+
+// The window publishes its handlers under their designed names, and each
+// page handler runs its own page: called directly, with no click or typing.
+void MainWindowTest::publishedHandlersRunTheirPage() {
+    edit("Edit5")->setText("14");
+    edit("Edit6")->setText("50");
+    label("Label15")->clear();
+    QVERIFY(QMetaObject::invokeMethod(form_.get(), "Edit7Change"));
+    QCOMPARE(label("Label15")->text(), kPrompt);
+
+    edit("Edit7")->setText("200");
+    QVERIFY(QMetaObject::invokeMethod(form_.get(), "Button4Click"));
+    QCOMPARE(label("Label15")->text(), QString());
+    QCOMPARE(label("Label18")->text(), QStringLiteral("Величина емкости С1 = 113.74 пФ"));
+    QCOMPARE(label("Label9")->text(), QString());
 }
 
 void MainWindowTest::fullCalculation() {
