@@ -44,11 +44,16 @@ std::string sweep(std::size_t rows, bool withQ) {
     return input;
 }
 
-// Runs a table of `input` in `format`, discarding the table.
-void runTable(std::string_view page, std::string_view format, const std::string& input) {
+// Runs a table of `input` in `format`, discarding the table; with the
+// network check of every row when `checked`.
+void runTable(std::string_view page, std::string_view format, const std::string& input,
+              bool checked = false) {
     static DiscardingBuffer discard;
     std::ostream out(&discard);
-    const std::vector<std::string_view> arguments = {page, "--table", "--format", format};
+    std::vector<std::string_view> arguments = {page, "--table", "--format", format};
+    if (checked) {
+        arguments.emplace_back("--check");
+    }
     std::size_t taken = 0;
     const int status = cli::runCommandLine(
         arguments, calc::DecimalSeparator(), out, out, [&](std::span<char> buffer) {
@@ -73,6 +78,24 @@ BENCHMARK_CAPTURE(tableRows, tNetworkTsv, "t-network", "tsv")->Unit(benchmark::k
 BENCHMARK_CAPTURE(tableRows, tNetworkCsv, "t-network", "csv")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableRows, tNetworkJson, "t-network", "json")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableRows, piNetworkTsv, "pi-network", "tsv")->Unit(benchmark::kMillisecond);
+
+// The same with the network check of every row, which finds the -3 dB band
+// edges and the matched design on top of the page's own calculation. The
+// aim: at least 100,000 checked rows a second on one core.
+void checkedTableRows(benchmark::State& state, std::string_view page, std::string_view format) {
+    const std::string input = sweep(kRows, page != "t-network");
+    for (auto _ : state) {
+        runTable(page, format, input, true);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kRows));
+}
+BENCHMARK_CAPTURE(checkedTableRows, inputFilterTsv, "input-filter", "tsv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(checkedTableRows, tNetworkTsv, "t-network", "tsv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(checkedTableRows, piNetworkTsv, "pi-network", "tsv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(checkedTableRows, piNetworkJson, "pi-network", "json")
+    ->Unit(benchmark::kMillisecond);
 
 double childrenCpuSeconds() {
     rusage usage{};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display_name.h"
 #include "significant_text.h"
 
 namespace zemlix::check {
@@ -12,11 +13,6 @@ namespace zemlix::check {
 namespace {
 
 constexpr std::string_view kOutOfRange = "величины вне диапазона чисел";
-
-// The pages write capacitors with the Cyrillic С.
-std::string russianName(std::string_view name) {
-    return name.starts_with('C') ? "С" + std::string(name.substr(1)) : std::string(name);
-}
 
 std::string bandEdgeText(const std::optional<double>& edgeMhz, std::string_view beyond,
                          double limitMhz, const calc::DecimalSeparator& separator) {
@@ -46,7 +42,7 @@ void addPrintedLines(std::vector<std::string>& lines, const NetworkInputs& input
     } else {
         lines.push_back("При " + shortestText(powerWatts, separator) + " Вт в нагрузке:");
         for (const ElementStress& e : a.elements) {
-            lines.push_back(russianName(e.name) + ": " + text(e.peakVoltage) + " В (амплитуда), " +
+            lines.push_back(displayName(e.name) + ": " + text(e.peakVoltage) + " В (амплитуда), " +
                             text(e.rmsCurrent) + " А (действующее)");
         }
     }

@@ -8,6 +8,7 @@
 #include "exceptions.h"
 #include "number_text.h"
 #include "page_registry.h"
+#include "page_topology.h"
 
 namespace zemlix::check {
 
@@ -32,19 +33,6 @@ std::optional<double> inputOf(const calc::CalculatorPage& page, Quantity quantit
         return std::nullopt;
     }
     return numberOf(texts[*index], separator);
-}
-
-std::optional<Topology> topologyOf(const calc::CalculatorPage& page) {
-    if (&page == &calc::inputFilterPage()) {
-        return Topology::InputFilter;
-    }
-    if (&page == &calc::tNetworkPage()) {
-        return Topology::TNetwork;
-    }
-    if (&page == &calc::piNetworkPage()) {
-        return Topology::PiNetwork;
-    }
-    return std::nullopt;
 }
 
 // A shown value that is no number ("NAN", "INF", or a line never written)

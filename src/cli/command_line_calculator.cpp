@@ -8,8 +8,10 @@
 #include <string>
 #include <variant>
 
+#include "check_options.h"
 #include "page_commands.h"
 #include "page_run.h"
+#include "run_check.h"
 #include "table_options.h"
 #include "table_run.h"
 
@@ -18,8 +20,8 @@ namespace zemlix::cli {
 namespace {
 
 constexpr std::string_view kUsageHead =
-    "Usage: zemlix-calc PAGE TEXT...\n"
-    "       zemlix-calc PAGE --table [FILE] [--format tsv|csv|json]\n"
+    "Usage: zemlix-calc PAGE [--check [--power W]] TEXT...\n"
+    "       zemlix-calc PAGE --table [FILE] [--format tsv|csv|json] [--check [--power W]]\n"
     "       zemlix-calc -h|--help|--version\n"
     "Runs one calculator page once on the texts given, each exactly as typed into its edit.\n"
     "\n"
@@ -44,6 +46,15 @@ constexpr std::string_view kUsageTail =
     "                 bytes that are not UTF-8 show as U+FFFD\n"
     "Exit status: 0 when every row ran to its end, 1 when any row stopped, 2 for a\n"
     "usage error or when FILE cannot be read.\n"
+    "\n"
+    "With --check the page's lines are followed by an empty line and the check of\n"
+    "the network built from the values as shown, with R2 attached and driven from\n"
+    "R1: input impedance, SWR, return and mismatch loss, transfer, -3 dB band,\n"
+    "harmonics, each element's peak voltage and RMS current for W watts into R2\n"
+    "(--power, 100 by default; Pi: the loaded Q), and the same network designed to\n"
+    "match, with its SWR. For coil: the inductance its turns give by Nagaoka's\n"
+    "formula. In a table, tsv and csv get the check's columns before the messages,\n"
+    "json a \"check\" object per row (null where the page stopped).\n"
     "\n"
     "A T-network between 50 and 200 ohms for the HF bands, and the same at 14 MHz\n"
     "for R2 from 100 to 300 ohms as JSON for a script:\n"
@@ -85,6 +96,11 @@ std::string wrongTextCount(const PageCommand& command, std::span<const std::stri
         return "--table goes right after the page's name";
     }
     if (has([](std::string_view text) {
+            return text == "--check" || text == "--power" || text.starts_with("--power=");
+        })) {
+        return "--check and --power go right after the page's name";
+    }
+    if (has([](std::string_view text) {
             return text == "--format" || text.starts_with("--format=");
         })) {
         return "--format goes with --table";
@@ -98,7 +114,8 @@ std::string wrongTextCount(const PageCommand& command, std::span<const std::stri
 }
 
 int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
-            const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err) {
+            const CheckOptions& checkOptions, const calc::DecimalSeparator& separator,
+            std::ostream& out, std::ostream& err) {
     if (texts.size() < command.requiredTexts() || texts.size() > command.mostTexts()) {
         return usageError(wrongTextCount(command, texts), err);
     }
@@ -108,7 +125,33 @@ int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
         err << message << '\n';
     }
     run.forEachShownLabel([&out](std::string_view label) { out << label << '\n'; });
+    if (checkOptions.check) {
+        out << '\n';
+        const check::PageCheck check =
+            checkOfRun(command.page(), run, separator, checkOptions.powerWatts);
+        for (const std::string& line : check::checkLines(check, separator)) {
+            out << line << '\n';
+        }
+    }
     return run.status();
+}
+
+// Takes the check's options that stand first; what is left are the texts
+// or the table's options.
+std::variant<std::size_t, std::string> takeLeadingCheckOptions(
+    std::span<const std::string_view> arguments, CheckOptions& options) {
+    std::size_t index = 0;
+    while (index < arguments.size()) {
+        const auto taken = takeCheckOption(arguments, index, options);
+        if (const auto* problem = std::get_if<std::string>(&taken)) {
+            return *problem;
+        }
+        if (std::get<std::size_t>(taken) == 0) {
+            break;
+        }
+        index += std::get<std::size_t>(taken);
+    }
+    return index;
 }
 
 int runArguments(std::span<const std::string_view> arguments,
@@ -135,11 +178,19 @@ int runArguments(std::span<const std::string_view> arguments,
                               std::string(first) + "'",
                           err);
     }
-    const auto rest = arguments.subspan(1);
-    if (!asksForTable(rest)) {
-        return runOnce(*command, rest, separator, out, err);
+    CheckOptions checkOptions;
+    const auto leading = takeLeadingCheckOptions(arguments.subspan(1), checkOptions);
+    if (const auto* problem = std::get_if<std::string>(&leading)) {
+        return usageError(*problem, err);
     }
-    const auto options = parseTableOptions(rest);
+    const auto rest = arguments.subspan(1 + std::get<std::size_t>(leading));
+    if (!asksForTable(rest)) {
+        if (const auto problem = checkOptionsProblem(checkOptions)) {
+            return usageError(*problem, err);
+        }
+        return runOnce(*command, rest, checkOptions, separator, out, err);
+    }
+    const auto options = parseTableOptions(rest, checkOptions);
     if (const auto* problem = std::get_if<std::string>(&options)) {
         return usageError(*problem, err);
     }

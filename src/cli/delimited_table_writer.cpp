@@ -4,8 +4,12 @@
 #include "delimited_table_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "check_columns.h"
+#include "significant_text.h"
 
 namespace zemlix::cli {
 
@@ -17,11 +21,14 @@ constexpr std::string_view kMessageJoint = " | ";
 }  // namespace
 
 DelimitedTableWriter::DelimitedTableWriter(const Dialect& dialect, const PageCommand& command,
+                                           bool withCheck, const calc::DecimalSeparator& separator,
                                            std::ostream& out)
     : TableWriter(command, out),
       dialect_(dialect),
       inputCount_(command.page().inputs.size()),
-      resultCount_(command.page().resultLines.size()) {}
+      resultCount_(command.page().resultLines.size()),
+      withCheck_(withCheck),
+      separator_(separator) {}
 
 void DelimitedTableWriter::begin() {
     std::size_t column = 0;
@@ -31,18 +38,28 @@ void DelimitedTableWriter::begin() {
     for (std::size_t i = 0; i < resultCount_; ++i) {
         field(column++, command_.resultColumn(i));
     }
+    if (withCheck_) {
+        for (const std::string& name : check::checkColumnNames(command_.page())) {
+            field(column++, name);
+        }
+    }
     field(column, kMessagesColumn);
     endLine();
 }
 
 void DelimitedTableWriter::writeRow(std::string_view, std::span<const std::string_view> texts,
-                                    const PageRun& run) {
+                                    const PageRun& run, const check::PageCheck* check) {
     std::size_t column = 0;
     for (std::size_t i = 0; i < inputCount_; ++i) {
         field(column++, i < texts.size() ? texts[i] : std::string_view());
     }
     for (std::size_t i = 0; i < resultCount_; ++i) {
         field(column++, run.resultNumber(i));
+    }
+    if (check != nullptr) {
+        for (const std::optional<double>& value : check::checkColumnValues(*check)) {
+            field(column++, value ? check::shortestText(*value, separator_) : "");
+        }
     }
     // The messages joined into one field, written piece by piece: a message
     // may quote a text of any length.

@@ -24,11 +24,12 @@ public:
     static constexpr Dialect kTsv{'\t', "\n", false};
     static constexpr Dialect kCsv{',', "\r\n", true};
 
-    DelimitedTableWriter(const Dialect& dialect, const PageCommand& command, std::ostream& out);
+    DelimitedTableWriter(const Dialect& dialect, const PageCommand& command, bool withCheck,
+                         const calc::DecimalSeparator& separator, std::ostream& out);
 
     void begin() override;
     void writeRow(std::string_view line, std::span<const std::string_view> texts,
-                  const PageRun& run) override;
+                  const PageRun& run, const check::PageCheck* check) override;
 
 private:
     // Whether a field that holds `text` goes in quotes.
@@ -44,6 +45,8 @@ private:
     Dialect dialect_;
     std::size_t inputCount_;
     std::size_t resultCount_;
+    bool withCheck_;
+    calc::DecimalSeparator separator_;
 };
 
 }  // namespace zemlix::cli

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "check_json.h"
 #include "json_string.h"
 #include "row_reader.h"
 
@@ -14,8 +15,14 @@ namespace zemlix::cli {
 // line is written as it goes, so a row of any size needs no memory of its
 // own.
 void JsonLinesWriter::writeRow(std::string_view line, std::span<const std::string_view>,
-                               const PageRun& run) {
-    write(R"({"labels":[)");
+                               const PageRun& run, const check::PageCheck* check) {
+    write("{");
+    if (check != nullptr) {
+        write(R"("check":)");
+        write(check::checkJson(*check));
+        write(",");
+    }
+    write(R"("labels":[)");
     bool first = true;
     run.forEachShownLabel([&](std::string_view label) { element(label, first); });
     write(R"(],"messages":[)");

@@ -19,7 +19,7 @@ public:
 
     void begin() override {}
     void writeRow(std::string_view line, std::span<const std::string_view> texts,
-                  const PageRun& run) override;
+                  const PageRun& run, const check::PageCheck* check) override;
 
 private:
     // A string of an array, after a comma unless it is the `first`.

@@ -26,11 +26,20 @@ bool asksForTable(std::span<const std::string_view> arguments) {
 }
 
 std::variant<TableOptions, std::string> parseTableOptions(
-    std::span<const std::string_view> arguments) {
+    std::span<const std::string_view> arguments, CheckOptions check) {
     TableOptions options;
+    options.check = check;
     bool table = false;
     bool formatGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto checkOption = takeCheckOption(arguments, i, options.check);
+        if (const auto* problem = std::get_if<std::string>(&checkOption)) {
+            return *problem;
+        }
+        if (const std::size_t taken = std::get<std::size_t>(checkOption); taken > 0) {
+            i += taken - 1;
+            continue;
+        }
         const std::string_view argument = arguments[i];
         if (argument == kTable) {
             if (table) {
@@ -70,6 +79,9 @@ std::variant<TableOptions, std::string> parseTableOptions(
     }
     if (!table) {
         return std::string("--format goes with --table");
+    }
+    if (auto problem = checkOptionsProblem(options.check)) {
+        return *std::move(problem);
     }
     return options;
 }

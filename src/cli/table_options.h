@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "check_options.h"
 #include "table_writer.h"
 
 namespace zemlix::cli {
@@ -18,6 +19,7 @@ namespace zemlix::cli {
 struct TableOptions {
     std::optional<std::string_view> file;  // none, or "-", for standard input
     TableFormat format = TableFormat::Tsv;
+    CheckOptions check;
 };
 
 // Whether the arguments after the page's name make a table run rather than
@@ -27,8 +29,9 @@ struct TableOptions {
 // run keeps its own messages and status.
 bool asksForTable(std::span<const std::string_view> arguments);
 
-// The options, or what is wrong with them.
+// The options, or what is wrong with them. `check` holds the check's
+// options given before the table's, and the table may add to them.
 std::variant<TableOptions, std::string> parseTableOptions(
-    std::span<const std::string_view> arguments);
+    std::span<const std::string_view> arguments, CheckOptions check = {});
 
 }  // namespace zemlix::cli

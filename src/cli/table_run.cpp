@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page_run.h"
+#include "run_check.h"
 #include "table_input.h"
 #include "table_writer.h"
 
@@ -21,8 +22,8 @@ std::string tooManyTexts(const PageCommand& command, std::size_t count) {
 }
 
 // Runs every row; returns whether all of them ran to their end.
-bool runRows(const PageCommand& command, const calc::DecimalSeparator& separator, RowReader& reader,
-             TableWriter& writer) {
+bool runRows(const PageCommand& command, const CheckOptions& checkOptions,
+             const calc::DecimalSeparator& separator, RowReader& reader, TableWriter& writer) {
     PageRunner runner(command, separator);
     std::vector<std::string_view> texts;
     bool allCompleted = true;
@@ -32,7 +33,13 @@ bool runRows(const PageCommand& command, const calc::DecimalSeparator& separator
                                  ? runner.refuse(tooManyTexts(command, count))
                                  : runner.run(texts);
         allCompleted = allCompleted && run.status() == kCompleted;
-        writer.writeRow(*row, texts, run);
+        if (checkOptions.check) {
+            const check::PageCheck check =
+                checkOfRun(command.page(), run, separator, checkOptions.powerWatts);
+            writer.writeRow(*row, texts, run, &check);
+        } else {
+            writer.writeRow(*row, texts, run, nullptr);
+        }
     }
     return allCompleted;
 }
@@ -45,7 +52,8 @@ int runTable(const PageCommand& command, const TableOptions& options,
     try {
         const bool fromFile = options.file && *options.file != "-";
         const ReadBytes input = fromFile ? openInputFile(*options.file) : standardInput;
-        const std::unique_ptr<TableWriter> writer = makeTableWriter(options.format, command, out);
+        const std::unique_ptr<TableWriter> writer =
+            makeTableWriter(options.format, command, options.check.check, separator, out);
         // Whatever is written goes out before the run waits for more input,
         // so rows piped in one by one get their results at once.
         RowReader reader([&](std::span<char> buffer) {
@@ -55,7 +63,7 @@ int runTable(const PageCommand& command, const TableOptions& options,
         writer->begin();
         bool allCompleted = false;
         try {
-            allCompleted = runRows(command, separator, reader, *writer);
+            allCompleted = runRows(command, options.check, separator, reader, *writer);
         } catch (const std::bad_alloc&) {
             // A row too large for the memory ends the run; the rows before
             // it keep their lines.

@@ -54,12 +54,16 @@ void TableWriter::send(std::string_view bytes) {
 }
 
 std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,
+                                             bool withCheck,
+                                             const calc::DecimalSeparator& separator,
                                              std::ostream& out) {
     switch (format) {
         case TableFormat::Tsv:
-            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kTsv, command, out);
+            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kTsv, command,
+                                                          withCheck, separator, out);
         case TableFormat::Csv:
-            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kCsv, command, out);
+            return std::make_unique<DelimitedTableWriter>(DelimitedTableWriter::kCsv, command,
+                                                          withCheck, separator, out);
         case TableFormat::JsonLines:
             return std::make_unique<JsonLinesWriter>(command, out);
     }

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_separator.h"
+#include "page_check.h"
 #include "page_commands.h"
 #include "page_run.h"
 
@@ -39,10 +41,10 @@ public:
     virtual void begin() = 0;
 
     // One row: the line it was read from, its first texts (those that the
-    // page takes at the most, or fewer when the line has fewer) and what its
-    // run showed.
+    // page takes at the most, or fewer when the line has fewer), what its
+    // run showed, and the check of the run when the table has one.
     virtual void writeRow(std::string_view line, std::span<const std::string_view> texts,
-                          const PageRun& run) = 0;
+                          const PageRun& run, const check::PageCheck* check) = 0;
 
     // Hands everything written so far to the output stream and flushes it.
     // Throws OutputError when the stream cannot take it.
@@ -76,7 +78,11 @@ private:
     std::string buffer_;
 };
 
+// A table of the page's runs, with the columns of the check when
+// `withCheck`; numbers of the check with `separator`.
 std::unique_ptr<TableWriter> makeTableWriter(TableFormat format, const PageCommand& command,
+                                             bool withCheck,
+                                             const calc::DecimalSeparator& separator,
                                              std::ostream& out);
 
 }  // namespace zemlix::cli

@@ -154,7 +154,8 @@ TEST(CommandLine, UsageErrorsAreOneLineAndAPointerToTheHelp) {
 TEST(CommandLine, HelpAndVersion) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: zemlix-calc PAGE TEXT..."), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: zemlix-calc PAGE [--check [--power W]] TEXT..."),
+              std::string::npos);
     EXPECT_NE(help.out.find("pi-network"), std::string::npos);
     EXPECT_EQ(help.err, "");
     const Outcome shortHelp = run({"-h"});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "command_line_calculator.h"
+#include "command_run.h"
 #include "page_commands.h"
 #include "text_input.h"
 
@@ -26,37 +27,15 @@ namespace {
 using testing::textInput;
 using namespace std::string_literals;
 
-const calc::DecimalSeparator kComma = calc::DecimalSeparator::fromUtf8(",");
-const calc::DecimalSeparator kFullStop;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// The input arrives in small pieces unless told otherwise, as through a pipe.
-Outcome run(std::vector<std::string_view> arguments, std::string input = "",
-            const calc::DecimalSeparator& separator = kComma, std::size_t piece = 7) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status =
-        runCommandLine(arguments, separator, out, err, textInput(std::move(input), piece));
-    return {status, out.str(), err.str()};
-}
+using testing::kComma;
+using testing::kFullStop;
+using testing::linesOf;
+using testing::Outcome;
+using testing::run;
 
 Outcome table(std::string_view page, std::string_view format, std::string input,
               const calc::DecimalSeparator& separator = kComma, std::size_t piece = 7) {
     return run({page, "--table", "--format", format}, std::move(input), separator, piece);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view joint) {
