@@ -19,6 +19,7 @@
 #include "command_line_calculator.h"
 #include "page_commands.h"
 #include "text_input.h"
+#include "text_lines.h"
 
 namespace zemlix::cli {
 namespace {
@@ -50,14 +51,7 @@ Outcome table(std::string_view page, std::string_view format, std::string input,
     return run({page, "--table", "--format", format}, std::move(input), separator, piece);
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using zemlix::testing::linesOf;
 
 std::string join(const std::vector<std::string>& parts, std::string_view joint) {
     std::string joined;
