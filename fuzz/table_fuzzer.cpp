@@ -166,9 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t inputs = command.mostTexts();
     const std::size_t columns = inputs + command.page().resultLines.size() + 1;
 
-    const TableRun tsv = runTable(command.name, "tsv", table, piece, input);
-    const TableRun csv = runTable(command.name, "csv", table, piece, input);
-    const TableRun json = runTable(command.name, "json", table, piece, input);
+    const TableRun tsv = runTable(command.name(), "tsv", table, piece, input);
+    const TableRun csv = runTable(command.name(), "csv", table, piece, input);
+    const TableRun json = runTable(command.name(), "json", table, piece, input);
     fuzz::require(tsv.status == csv.status && tsv.status == json.status,
                   "the formats disagree on the exit status", input);
 

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -156,8 +157,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::runPageHandler(std::string_view name) {
-    const zemlix::calc::PageHandler* handler = zemlix::calc::findPageHandler(name);
-    if (handler == nullptr) {
+    const std::optional<zemlix::calc::PageHandler> handler = zemlix::calc::findPageHandler(name);
+    if (!handler) {
         throw std::out_of_range("The calculators have no page handler " + std::string(name));
     }
     handler->run(*this, separator_);

@@ -28,7 +28,10 @@ constexpr int kUnusedDigits = 2;
 }  // namespace
 
 std::vector<std::string_view> CalculatorPage::controls() const {
-    std::vector<std::string_view> controls(inputs.begin(), inputs.end());
+    std::vector<std::string_view> controls;
+    for (const PageInput& input : inputs) {
+        controls.push_back(input.control);
+    }
     controls.push_back(prompt);
     controls.push_back(heading);
     for (const ResultLine& line : resultLines) {

@@ -14,6 +14,7 @@
 #include "decimal_separator.h"
 #include "extended.h"
 #include "page_view.h"
+#include "quantity.h"
 
 namespace zemlix::calc {
 
@@ -21,9 +22,16 @@ inline constexpr std::string_view kPromptText = "Нажмите на клави�
 inline constexpr std::string_view kResultsHeadingText = "Результаты расчета";
 inline constexpr std::string_view kMissingValuesMessage = "Введите недостающие величины";
 
+// An input edit and what it stands for.
+struct PageInput {
+    std::string_view control;
+    Quantity quantity;
+};
+
 // A label that shows prefix + number text + suffix.
 struct ResultLine {
     std::string_view label;
+    Quantity quantity;
     std::string_view prefix;
     int precision;
     std::string_view suffix;
@@ -34,10 +42,12 @@ class Calculation;
 enum class CalculationOutcome { Completed, MissingValues };
 
 struct CalculatorPage {
-    std::string_view caption;
-    std::vector<std::string_view> inputs;      // in their order on the page
+    std::string_view name;                     // as zemlix-calc and links name it: "t-network"
+    std::string_view caption;                  // of the page's tab
+    std::vector<PageInput> inputs;             // in their order on the page
     std::array<std::string_view, 3> required;  // in the order they are checked
     std::string_view trigger;                  // its every change shows the prompt
+    std::string_view button;                   // the calculate button
     std::string_view prompt;
     std::string_view heading;
     std::vector<ResultLine> resultLines;  // in the order they are written
@@ -77,7 +87,7 @@ private:
     const DecimalSeparator& separator_;
 };
 
-// The four pages in notebook order.
+// The four pages; calculatorPages() lists them in notebook order.
 const CalculatorPage& inputFilterPage();
 const CalculatorPage& tNetworkPage();
 const CalculatorPage& piNetworkPage();

@@ -32,13 +32,17 @@ void coilSteps(Calculation& c) {
 
 const CalculatorPage& coilPage() {
     static const CalculatorPage page{
+        .name = "coil",
         .caption = "Катушка",
-        .inputs = {"Edit12", "Edit13", "Edit14"},
+        .inputs = {{"Edit12", Quantity::WantedInductance},
+                   {"Edit13", Quantity::Diameter},
+                   {"Edit14", Quantity::WindingLength}},
         .required = {"Edit12", "Edit13", "Edit14"},
         .trigger = "Edit14",
+        .button = "Button8",
         .prompt = "Label34",
         .heading = "Label35",
-        .resultLines = {{"Label36", "Число витков = ", 3, ""}},
+        .resultLines = {{"Label36", Quantity::Turns, "Число витков = ", 3, ""}},
         .steps = coilSteps,
     };
     return page;

@@ -34,15 +34,20 @@ void inputFilterSteps(Calculation& c) {
 const CalculatorPage& inputFilterPage() {
     // The quality factor Edit3 must be filled in, but no formula uses it.
     static const CalculatorPage page{
+        .name = "input-filter",
         .caption = "Фильтр_1",
-        .inputs = {"Edit4", "Edit1", "Edit2", "Edit3"},
+        .inputs = {{"Edit4", Quantity::Frequency},
+                   {"Edit1", Quantity::R1},
+                   {"Edit2", Quantity::R2},
+                   {"Edit3", Quantity::QualityFactor}},
         .required = {"Edit1", "Edit2", "Edit3"},
         .trigger = "Edit3",
+        .button = "Button1",
         .prompt = "Label9",
         .heading = "Label5",
-        .resultLines = {{"Label6", "Индуктивность катушки L1 = ", 3, " мкГн"},
-                        {"Label7", "Величина емкости С1 = ", 5, " пФ"},
-                        {"Label8", "Величина емкости С2 = ", 5, " пФ"}},
+        .resultLines = {{"Label6", Quantity::L1, "Индуктивность катушки L1 = ", 3, " мкГн"},
+                        {"Label7", Quantity::C1, "Величина емкости С1 = ", 5, " пФ"},
+                        {"Label8", Quantity::C2, "Величина емкости С2 = ", 5, " пФ"}},
         .steps = inputFilterSteps,
     };
     return page;

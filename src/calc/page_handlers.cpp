@@ -3,41 +3,37 @@
 
 #include "page_handlers.h"
 
-#include <algorithm>
-#include <array>
+#include "page_registry.h"
 
 namespace zemlix::calc {
 
 namespace {
 
-using enum PageAction;
-
-const std::array<PageHandler, 8> kPageHandlers = {{
-    {"Edit3Change", inputFilterPage, TriggerChange},
-    {"Button1Click", inputFilterPage, Calculate},
-    {"Edit7Change", tNetworkPage, TriggerChange},
-    {"Button4Click", tNetworkPage, Calculate},
-    {"Edit10Change", piNetworkPage, TriggerChange},
-    {"Button6Click", piNetworkPage, Calculate},
-    {"Edit14Change", coilPage, TriggerChange},
-    {"Button8Click", coilPage, Calculate},
-}};
+constexpr std::string_view kChangeEvent = "Change";
+constexpr std::string_view kClickEvent = "Click";
 
 }  // namespace
 
 CalculationOutcome PageHandler::run(PageView& view, const DecimalSeparator& separator) const {
-    if (action == TriggerChange) {
-        page().triggerChanged(view);
+    if (action == PageAction::TriggerChange) {
+        page->triggerChanged(view);
         return CalculationOutcome::Completed;
     }
-    return page().calculate(view, separator);
+    return page->calculate(view, separator);
 }
 
-const PageHandler* findPageHandler(std::string_view name) {
-    const auto found =
-        std::find_if(kPageHandlers.begin(), kPageHandlers.end(),
-                     [name](const PageHandler& handler) { return handler.name == name; });
-    return found == kPageHandlers.end() ? nullptr : &*found;
+std::optional<PageHandler> findPageHandler(std::string_view name) {
+    for (const CalculatorPage* page : calculatorPages()) {
+        if (name.ends_with(kChangeEvent) &&
+            name.substr(0, name.size() - kChangeEvent.size()) == page->trigger) {
+            return PageHandler{page, PageAction::TriggerChange};
+        }
+        if (name.ends_with(kClickEvent) &&
+            name.substr(0, name.size() - kClickEvent.size()) == page->button) {
+            return PageHandler{page, PageAction::Calculate};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace zemlix::calc

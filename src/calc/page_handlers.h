@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The handlers that the designed layouts bind to the pages' trigger edits
-// and calculate buttons, by name, with what each does to its page. Every
-// front end runs these; the other handlers (About, exit) are its own.
+// and calculate buttons, by name, with what each does to its page. A name
+// is the control's and its event's: the trigger's "Change" ("Edit7Change")
+// and the button's "Click" ("Button4Click"). Every front end runs these;
+// the other handlers (About, exit) are its own.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "calculator_page.h"
@@ -18,8 +21,7 @@ enum class PageAction {
 };
 
 struct PageHandler {
-    std::string_view name;  // as the layouts bind it: "Edit7Change", "Button4Click"
-    const CalculatorPage& (*page)();
+    const CalculatorPage* page;
     PageAction action;
 
     // Does to the page what the handler does. As CalculatorPage::calculate,
@@ -27,7 +29,7 @@ struct PageHandler {
     CalculationOutcome run(PageView& view, const DecimalSeparator& separator) const;
 };
 
-// The page handler named `name`, or nullptr when it is not one.
-const PageHandler* findPageHandler(std::string_view name);
+// The page handler named `name`, or none when it is not one.
+std::optional<PageHandler> findPageHandler(std::string_view name);
 
 }  // namespace zemlix::calc

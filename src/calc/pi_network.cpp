@@ -36,15 +36,20 @@ const CalculatorPage& piNetworkPage() {
     // The quality factor Edit11 is not checked for emptiness: it starts as
     // "1" and an empty text fails in its conversion.
     static const CalculatorPage page{
+        .name = "pi-network",
         .caption = "Фильтр_П",
-        .inputs = {"Edit8", "Edit9", "Edit10", "Edit11"},
+        .inputs = {{"Edit8", Quantity::Frequency},
+                   {"Edit9", Quantity::R1},
+                   {"Edit10", Quantity::R2},
+                   {"Edit11", Quantity::QualityFactor}},
         .required = {"Edit8", "Edit9", "Edit10"},
         .trigger = "Edit10",
+        .button = "Button6",
         .prompt = "Label24",
         .heading = "Label25",
-        .resultLines = {{"Label26", "Индуктивность катушки L1 = ", 3, " мкГн"},
-                        {"Label27", "Величина емкости С1 = ", 5, " пФ"},
-                        {"Label28", "Величина емкости С2 = ", 5, " пФ"}},
+        .resultLines = {{"Label26", Quantity::L1, "Индуктивность катушки L1 = ", 3, " мкГн"},
+                        {"Label27", Quantity::C1, "Величина емкости С1 = ", 5, " пФ"},
+                        {"Label28", Quantity::C2, "Величина емкости С2 = ", 5, " пФ"}},
         .steps = piNetworkSteps,
     };
     return page;

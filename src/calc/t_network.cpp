@@ -29,14 +29,19 @@ void tNetworkSteps(Calculation& c) {
 
 const CalculatorPage& tNetworkPage() {
     static const CalculatorPage page{
+        .name = "t-network",
         .caption = "Фильтр_Т",
-        .inputs = {"Edit5", "Edit6", "Edit7"},
+        .inputs = {{"Edit5", Quantity::Frequency},
+                   {"Edit6", Quantity::R1},
+                   {"Edit7", Quantity::R2}},
         .required = {"Edit5", "Edit6", "Edit7"},
         .trigger = "Edit7",
+        .button = "Button4",
         .prompt = "Label15",
         .heading = "Label16",
-        .resultLines = {{"Label17", "Индуктивность катушек L1 и L2= ", 3, " мкГн"},
-                        {"Label18", "Величина емкости С1 = ", 5, " пФ"}},
+        .resultLines = {{"Label17", Quantity::L1AndL2, "Индуктивность катушек L1 и L2= ", 3,
+                         " мкГн"},
+                        {"Label18", Quantity::C1, "Величина емкости С1 = ", 5, " пФ"}},
         .steps = tNetworkSteps,
     };
     return page;

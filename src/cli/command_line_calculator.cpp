@@ -55,8 +55,12 @@ constexpr std::string_view kUsageTail =
 void printUsage(std::ostream& stream) {
     stream << kUsageHead;
     for (const PageCommand& command : pageCommands()) {
-        stream << "  " << command.name << std::string(14 - command.name.size(), ' ')
-               << command.usage << '\n';
+        // Usages line up after the names, with a blank at least.
+        constexpr std::size_t kNameWidth = 14;
+        const std::string_view name = command.name();
+        stream << "  " << name
+               << std::string(name.size() < kNameWidth ? kNameWidth - name.size() : 1, ' ')
+               << command.usage() << '\n';
     }
     stream << kUsageTail;
 }
@@ -90,12 +94,12 @@ std::string wrongTextCount(const PageCommand& command, std::span<const std::stri
     if (option != texts.end()) {
         return "unknown option '" + std::string(*option) + "'";
     }
-    return "page " + std::string(command.name) + " takes " + std::string(command.usage);
+    return "page " + std::string(command.name()) + " takes " + std::string(command.usage());
 }
 
 int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
             const calc::DecimalSeparator& separator, std::ostream& out, std::ostream& err) {
-    if (texts.size() < command.requiredTexts || texts.size() > command.mostTexts()) {
+    if (texts.size() < command.requiredTexts() || texts.size() > command.mostTexts()) {
         return usageError(wrongTextCount(command, texts), err);
     }
     PageRunner runner(command, separator);

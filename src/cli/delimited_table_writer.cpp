@@ -26,10 +26,10 @@ DelimitedTableWriter::DelimitedTableWriter(const Dialect& dialect, const PageCom
 void DelimitedTableWriter::begin() {
     std::size_t column = 0;
     for (std::size_t i = 0; i < inputCount_; ++i) {
-        field(column++, command_.inputColumns[i]);
+        field(column++, command_.inputColumn(i));
     }
     for (std::size_t i = 0; i < resultCount_; ++i) {
-        field(column++, command_.resultColumns[i]);
+        field(column++, command_.resultColumn(i));
     }
     field(column, kMessagesColumn);
     endLine();

@@ -4,48 +4,68 @@
 #include "page_commands.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "page_registry.h"
 
 namespace zemlix::cli {
 
 namespace {
 
-// Column names use the units that the pages show.
-const std::array<PageCommand, 4> kCommands = {{
-    {"input-filter",
-     calc::inputFilterPage,
-     4,
-     "f R1 R2 Q",
-     {"f, МГц", "R1, Ом", "R2, Ом", "Q"},
-     {"L1, мкГн", "С1, пФ", "С2, пФ"}},
-    {"t-network",
-     calc::tNetworkPage,
-     3,
-     "f R1 R2",
-     {"f, МГц", "R1, Ом", "R2, Ом", ""},
-     {"L1 и L2, мкГн", "С1, пФ", ""}},
-    {"pi-network",
-     calc::piNetworkPage,
-     3,
-     "f R1 R2 [Q]",
-     {"f, МГц", "R1, Ом", "R2, Ом", "Q"},
-     {"L1, мкГн", "С1, пФ", "С2, пФ"}},
-    {"coil",
-     calc::coilPage,
-     3,
-     "L D LEN",
-     {"L, мкГн", "D, мм", "LEN, мм", ""},
-     {"Число витков", "", ""}},
-}};
+// One past the last input that the missing-values check tests.
+std::size_t countRequiredTexts(const calc::CalculatorPage& page) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < page.inputs.size(); ++i) {
+        if (std::find(page.required.begin(), page.required.end(), page.inputs[i].control) !=
+            page.required.end()) {
+            count = i + 1;
+        }
+    }
+    return count;
+}
+
+std::string usageOf(const calc::CalculatorPage& page, std::size_t requiredTexts) {
+    std::string usage;
+    for (std::size_t i = 0; i < page.inputs.size(); ++i) {
+        const std::string_view symbol = calc::namesOf(page.inputs[i].quantity).symbol;
+        usage += i == 0 ? "" : " ";
+        usage += i < requiredTexts ? std::string(symbol) : "[" + std::string(symbol) + "]";
+    }
+    return usage;
+}
 
 }  // namespace
 
-std::span<const PageCommand> pageCommands() { return kCommands; }
+PageCommand::PageCommand(const calc::CalculatorPage& page)
+    : page_(&page),
+      requiredTexts_(countRequiredTexts(page)),
+      usage_(usageOf(page, requiredTexts_)) {}
+
+std::string_view PageCommand::inputColumn(std::size_t input) const {
+    return calc::namesOf(page_->inputs.at(input).quantity).column;
+}
+
+std::string_view PageCommand::resultColumn(std::size_t line) const {
+    return calc::namesOf(page_->resultLines.at(line).quantity).column;
+}
+
+std::span<const PageCommand> pageCommands() {
+    static const std::vector<PageCommand> commands = [] {
+        std::vector<PageCommand> all;
+        for (const calc::CalculatorPage* page : calc::calculatorPages()) {
+            all.emplace_back(*page);
+        }
+        return all;
+    }();
+    return commands;
+}
 
 const PageCommand* findPageCommand(std::string_view name) {
+    const auto commands = pageCommands();
     const auto found =
-        std::find_if(kCommands.begin(), kCommands.end(),
-                     [name](const PageCommand& command) { return command.name == name; });
-    return found == kCommands.end() ? nullptr : &*found;
+        std::find_if(commands.begin(), commands.end(),
+                     [name](const PageCommand& command) { return command.name() == name; });
+    return found == commands.end() ? nullptr : &*found;
 }
 
 }  // namespace zemlix::cli

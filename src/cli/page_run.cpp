@@ -8,10 +8,14 @@
 namespace zemlix::cli {
 
 PageRun::PageRun(const calc::CalculatorPage& page, const calc::PageRecorder& recorder)
-    : recorder_(recorder),
-      headingSlot_(recorder.slotOf(page.heading)),
-      firstResultSlot_(headingSlot_ + 1),
-      resultLineCount_(page.resultLines.size()) {}
+    : recorder_(recorder), headingSlot_(recorder.slotOf(page.heading)) {
+    for (const calc::PageInput& input : page.inputs) {
+        inputSlots_.push_back(recorder.slotOf(input.control));
+    }
+    for (const calc::ResultLine& line : page.resultLines) {
+        resultSlots_.push_back(recorder.slotOf(line.label));
+    }
+}
 
 PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator& separator)
     : page_(command.page()),
@@ -29,7 +33,7 @@ PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator&
 const PageRun& PageRunner::run(std::span<const std::string_view> texts) {
     startFresh();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        recorder_.putText(i, texts[i]);
+        recorder_.putText(run_.inputSlots_[i], texts[i]);
     }
     if (!recorder_.calculate(page_, separator_)) {
         run_.status_ = kFailed;

@@ -28,14 +28,18 @@ public:
     // The results heading and every result line in page order; a label
     // that the run did not write is empty.
     std::string_view heading() const { return recorder_.textAt(headingSlot_); }
-    std::size_t resultLineCount() const { return resultLineCount_; }
+    std::size_t resultLineCount() const { return resultSlots_.size(); }
     std::string_view resultLine(std::size_t index) const {
-        return recorder_.textAt(firstResultSlot_ + index);
+        return recorder_.textAt(resultSlots_[index]);
     }
     // The number text of a result line; empty when the run did not write
     // the line.
     std::string_view resultNumber(std::size_t index) const {
-        return recorder_.numberAt(firstResultSlot_ + index);
+        return recorder_.numberAt(resultSlots_[index]);
+    }
+    // The text of an input, in the order of the page's inputs.
+    std::string_view inputText(std::size_t index) const {
+        return recorder_.textAt(inputSlots_[index]);
     }
 
     // The texts of the boxes shown, in order.
@@ -49,7 +53,7 @@ public:
         if (!heading().empty()) {
             visit(heading());
         }
-        for (std::size_t i = 0; i < resultLineCount_; ++i) {
+        for (std::size_t i = 0; i < resultSlots_.size(); ++i) {
             if (!resultLine(i).empty()) {
                 visit(resultLine(i));
             }
@@ -61,8 +65,8 @@ private:
 
     const calc::PageRecorder& recorder_;
     std::size_t headingSlot_;
-    std::size_t firstResultSlot_;
-    std::size_t resultLineCount_;
+    std::vector<std::size_t> inputSlots_;
+    std::vector<std::size_t> resultSlots_;
     std::vector<std::string> messages_;
     ExitStatus status_ = kCompleted;
 };

@@ -16,8 +16,8 @@ namespace zemlix::cli {
 namespace {
 
 std::string tooManyTexts(const PageCommand& command, std::size_t count) {
-    return "the row has " + std::to_string(count) + " texts, page " + std::string(command.name) +
-           " takes " + std::to_string(command.mostTexts()) + ": " + std::string(command.usage);
+    return "the row has " + std::to_string(count) + " texts, page " + std::string(command.name()) +
+           " takes " + std::to_string(command.mostTexts()) + ": " + std::string(command.usage());
 }
 
 // Runs every row; returns whether all of them ran to their end.

@@ -3,12 +3,14 @@
 
 #include "web_pages.h"
 
+#include <optional>
 #include <vector>
 
 #include "calculator_page.h"
 #include "decimal_separator.h"
 #include "json_writer.h"
 #include "page_handlers.h"
+#include "page_registry.h"
 
 namespace zemlix::web {
 
@@ -17,8 +19,7 @@ namespace {
 // Every control that a page's handlers read or write.
 std::vector<std::string_view> pageControls() {
     std::vector<std::string_view> controls;
-    for (const calc::CalculatorPage* page : {&calc::inputFilterPage(), &calc::tNetworkPage(),
-                                             &calc::piNetworkPage(), &calc::coilPage()}) {
+    for (const calc::CalculatorPage* page : calc::calculatorPages()) {
         const std::vector<std::string_view> own = page->controls();
         controls.insert(controls.end(), own.begin(), own.end());
     }
@@ -55,7 +56,7 @@ void WebPages::setText(std::string_view control, std::string_view text) {
 
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
     recorder_.clearEvents();
-    if (const calc::PageHandler* found = calc::findPageHandler(handler)) {
+    if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
         recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
     }
     return takeEvents();

@@ -38,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& out, const PageCase& c) { return o
 
 inline void runPageCase(const PageCase& c, const DecimalSeparator& separator) {
     RecordingPage view;
-    for (const CalculatorPage* page : allPages()) {
+    for (const CalculatorPage* page : calculatorPages()) {
         for (const std::string& label : labelsOf(*page)) {
             view.texts[label] = kEarlierText;
         }
@@ -54,7 +54,7 @@ inline void runPageCase(const PageCase& c, const DecimalSeparator& separator) {
     }
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(view.boxes, c.boxes);
-    for (const CalculatorPage* page : allPages()) {
+    for (const CalculatorPage* page : calculatorPages()) {
         for (const std::string& label : labelsOf(*page)) {
             const auto expected = c.changed.find(label);
             EXPECT_EQ(view.text(label),

@@ -10,12 +10,12 @@
 
 #include "calculator_page.h"
 #include "exceptions.h"
+#include "page_registry.h"
 #include "recording_page.h"
 
 namespace zemlix::calc {
 namespace {
 
-using testing::allPages;
 using testing::labelsOf;
 using testing::RecordingPage;
 
@@ -35,7 +35,7 @@ TEST(PageProtocol, StartBlanksEveryHeadingLineAndPromptInOrderThenPresetsTheQual
 TEST(PageProtocol, BlankingCoversEveryLabelThatAPageWrites) {
     RecordingPage page;
     initialisePages(page);
-    for (const CalculatorPage* calculator : allPages()) {
+    for (const CalculatorPage* calculator : calculatorPages()) {
         for (const std::string& label : labelsOf(*calculator)) {
             EXPECT_TRUE(page.texts.contains(label)) << label;
         }
@@ -43,7 +43,7 @@ TEST(PageProtocol, BlankingCoversEveryLabelThatAPageWrites) {
 }
 
 TEST(PageProtocol, TriggerChangeShowsThePromptAndNothingElse) {
-    for (const CalculatorPage* calculator : allPages()) {
+    for (const CalculatorPage* calculator : calculatorPages()) {
         RecordingPage page;
         calculator->triggerChanged(page);
         const std::vector<std::pair<std::string, std::string>> expected = {
@@ -53,14 +53,14 @@ TEST(PageProtocol, TriggerChangeShowsThePromptAndNothingElse) {
 }
 
 TEST(PageProtocol, TheTriggerIsTheLastRequiredInput) {
-    for (const CalculatorPage* calculator : allPages()) {
+    for (const CalculatorPage* calculator : calculatorPages()) {
         EXPECT_EQ(calculator->trigger, calculator->required.back()) << calculator->caption;
     }
 }
 
 // One empty required input, or all of them: one message, no label written.
 TEST(PageProtocol, AnEmptyRequiredInputGivesOneMessageAndChangesNothing) {
-    for (const CalculatorPage* calculator : allPages()) {
+    for (const CalculatorPage* calculator : calculatorPages()) {
         const std::size_t count = calculator->required.size();
         for (std::size_t empty = 0; empty <= count; ++empty) {
             RecordingPage page;

@@ -117,7 +117,7 @@ TEST(PageResults, ConversionsReadOnlyThePagesOwnInputsInTheirOrder) {
         testing::RecordingPage view;
         const char* values[] = {"2", "3", "5", "7"};
         for (std::size_t i = 0; i < c.page().inputs.size(); ++i) {
-            view.texts[std::string(c.page().inputs[i])] = values[i];
+            view.texts[std::string(c.page().inputs[i].control)] = values[i];
         }
         c.page().calculate(view, kComma);
         EXPECT_EQ(view.reads, c.reads) << c.page().caption;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calculator_page.h"
+#include "page_registry.h"
 #include "page_view.h"
 
 namespace zemlix::calc::testing {
@@ -35,13 +36,6 @@ public:
     // Messages and math-error reports, in the order they were shown.
     std::vector<std::string> boxes;
 };
-
-// The four pages in notebook order.
-inline const std::vector<const CalculatorPage*>& allPages() {
-    static const std::vector<const CalculatorPage*> pages = {&inputFilterPage(), &tNetworkPage(),
-                                                             &piNetworkPage(), &coilPage()};
-    return pages;
-}
 
 // Every label that a page writes: its prompt, heading and result lines.
 inline std::vector<std::string> labelsOf(const CalculatorPage& page) {

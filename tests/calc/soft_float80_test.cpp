@@ -12,9 +12,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "float80_test_support.h"
-
 #include "bit_cast.h"
+#include "float80_test_support.h"
 
 namespace zemlix::calc {
 

@@ -398,8 +398,8 @@ TEST_P(RowAsOneShot, ShowsWhatTheOneShotRunShows) {
     for (const auto& row : rows) {
         input += join(row, "\t") + "\n";
     }
-    const std::vector<std::string> json = linesOf(table(command.name, "json", input).out);
-    const std::vector<std::string> tsv = linesOf(table(command.name, "tsv", input).out);
+    const std::vector<std::string> json = linesOf(table(command.name(), "json", input).out);
+    const std::vector<std::string> tsv = linesOf(table(command.name(), "tsv", input).out);
     ASSERT_EQ(json.size(), rows.size());
     ASSERT_EQ(tsv.size(), rows.size() + 1);
     const calc::CalculatorPage& page = command.page();
@@ -407,9 +407,9 @@ TEST_P(RowAsOneShot, ShowsWhatTheOneShotRunShows) {
         SCOPED_TRACE(join(rows[r], "|"));
         // A missing text is an empty one, down to what the one-shot run needs.
         std::vector<std::string> texts = rows[r];
-        texts.resize(std::max(texts.size(), command.requiredTexts));
+        texts.resize(std::max(texts.size(), command.requiredTexts()));
         const std::vector<std::string_view> arguments = [&] {
-            std::vector<std::string_view> list = {command.name};
+            std::vector<std::string_view> list = {command.name()};
             list.insert(list.end(), texts.begin(), texts.end());
             return list;
         }();
