@@ -6,6 +6,7 @@
 // frequency and off it.
 #pragma once
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct LadderCase {
     std::string_view label;  // for the test's name: letters, digits and '_'
     double mhz;
     Ladder ladder;
+    friend std::ostream& operator<<(std::ostream& out, const LadderCase& c) {
+        return out << c.label;
+    }
 };
 
 inline std::vector<LadderCase> ladderCases() {

@@ -113,6 +113,9 @@ struct WorkedCase {
     Ladder ladder;
     double mhz;
     Complex zin;
+    friend std::ostream& operator<<(std::ostream& out, const WorkedCase& c) {
+        return out << c.mhz << " MHz, " << c.ladder.sourceOhms << " to " << c.ladder.loadOhms;
+    }
 };
 
 class NgspiceWorked : public ::testing::TestWithParam<WorkedCase> {};

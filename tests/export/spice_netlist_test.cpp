@@ -57,6 +57,12 @@ struct NetlistCase {
     Ladder ladder;
     std::vector<std::pair<std::string, std::string>> elementNodes;  // in schematic order
     std::string loadNode;
+    friend std::ostream& operator<<(std::ostream& out, const NetlistCase& c) {
+        for (const Element& e : c.ladder.elements) {
+            out << e.name << ' ';
+        }
+        return out << "to " << c.loadNode;
+    }
 };
 
 class SpiceNetlist : public ::testing::TestWithParam<NetlistCase> {};

@@ -11,6 +11,12 @@
 #include "ladder_cases.h"
 
 namespace zemlix::check {
+
+// Found by the tests' names next to the type it prints.
+void PrintTo(const SweepRange& range, std::ostream* out) {
+    *out << range.fromMhz << ':' << range.toMhz << ':' << range.points;
+}
+
 namespace {
 
 class SweepFrequencies : public ::testing::TestWithParam<SweepRange> {};
@@ -57,6 +63,9 @@ struct BareCase {
     double r2;
     double swr;
     double transferDb;
+    friend std::ostream& operator<<(std::ostream& out, const BareCase& c) {
+        return out << "R1 " << c.r1 << ", R2 " << c.r2;
+    }
 };
 
 class BareConnection : public ::testing::TestWithParam<BareCase> {};
