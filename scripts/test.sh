@@ -19,7 +19,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEMLIX_SANITIZE=ON \
   -DZEMLIX_BUILD_GUI=OFF -DZEMLIX_BUILD_BENCHMARKS=OFF -DZEMLIX_BUILD_TOOLS=OFF
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L "calc|cli"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L "calc|cli|check"
 
 # Further checks, each in its own script, in name order: fuzzing, packaging,
 # the calculators' tests on other processors.

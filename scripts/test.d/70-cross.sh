@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the calculators and their tests for arm64, armhf, i386 and
 # s390x with Debian's cross compilers, in build-cross-<triplet>, and runs the
-# tests labelled calc under qemu's user-mode emulator: the same test tables,
-# and so the same texts, as on x86-64. i386 takes the x87 path like x86-64,
+# tests labelled calc and check under qemu's user-mode emulator: the same
+# test tables, and so the same texts, as on x86-64. i386 takes the x87 path like x86-64,
 # but with float and double arithmetic on the x87 unit too, where a value may
 # keep bits it would lose in memory. The build has no programs and needs no
 # Qt for the target. $ZEMLIX_CROSS_TARGETS narrows the list (e.g.
@@ -25,7 +25,7 @@ for triplet in $targets; do
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLIX_BUILD_GUI=OFF -DZEMLIX_BUILD_CLI=OFF \
       -DZEMLIX_BUILD_BENCHMARKS=OFF -DZEMLIX_BUILD_TOOLS=OFF >/dev/null \
     && cmake --build "$build" -j"$jobs" \
-    && ctest --test-dir "$build" --output-on-failure -j"$jobs" -L calc --timeout 300; then
+    && ctest --test-dir "$build" --output-on-failure -j"$jobs" -L "calc|check" --timeout 300; then
     continue
   fi
   failed+=("$triplet")

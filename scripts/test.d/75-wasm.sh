@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zemlix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the calculators and their tests as WebAssembly with Debian's
-# emscripten, in build-wasm-tests, and runs the tests labelled calc under
-# Node: the same test tables, and so the same texts, as on x86-64 and the
+# emscripten, in build-wasm-tests, and runs the tests labelled calc and
+# check under Node: the same test tables, and so the same texts, as on x86-64 and the
 # cross-built processors, and the web page's interface to them. The build is
 # on the portable extended type, with no programs and no Qt.
 # Fails when the build or any test fails; a test that runs past 5 minutes
@@ -25,5 +25,5 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZEMLIX_BUILD_BENCHMARKS=OFF -DZEMLIX_BUILD_TOOLS=OFF \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -L calc --timeout 300
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -L "calc|check" --timeout 300
 echo "wasm: the calculators' tests pass under Node $(node --version)"

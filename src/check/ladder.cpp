@@ -14,18 +14,23 @@ Complex Ladder::impedance(const Element& element, double omega) {
                                           : Complex(0.0, -1.0 / (omega * element.value));
 }
 
+Complex Ladder::admittance(const Element& element, double omega) {
+    return element.part == Part::Capacitor ? Complex(0.0, omega * element.value)
+                                           : Complex(0.0, -1.0 / (omega * element.value));
+}
+
 ChainMatrix Ladder::chain(double hertz) const {
     const double w = omega(hertz);
     ChainMatrix m;
     for (const Element& element : elements) {
-        const Complex z = impedance(element, w);
         // Right-multiplies by the element's own matrix: a series impedance
-        // is [1 z; 0 1], a shunt one [1 0; 1/z 1].
+        // is [1 z; 0 1], a shunt admittance [1 0; y 1].
         if (element.placement == Placement::Series) {
+            const Complex z = impedance(element, w);
             m.b += m.a * z;
             m.d += m.c * z;
         } else {
-            const Complex y = 1.0 / z;
+            const Complex y = admittance(element, w);
             m.a += m.b * y;
             m.c += m.d * y;
         }

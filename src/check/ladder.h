@@ -45,6 +45,10 @@ struct Ladder {
     // An element's impedance at angular frequency `omega`.
     static Complex impedance(const Element& element, double omega);
 
+    // Its admittance, computed directly: a capacitance of zero is then an
+    // open circuit rather than a division by zero.
+    static Complex admittance(const Element& element, double omega);
+
     // The elements' chain matrix, without the terminations.
     ChainMatrix chain(double hertz) const;
 

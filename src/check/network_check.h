@@ -53,25 +53,37 @@ struct PrintedAnalysis {
     // (10·log10 2) below its value at f, within f/10 … 10·f.
     std::optional<double> bandLowMhz;
     std::optional<double> bandHighMhz;
-    double secondHarmonicDb;              // transfer at 2f relative to f
-    double thirdHarmonicDb;               // at 3f
-    std::vector<ElementStress> elements;  // for the power asked, in R2
-    std::optional<double> loadedQ;        // Pi-network only
+    double secondHarmonicDb;  // transfer at 2f relative to f
+    double thirdHarmonicDb;   // at 3f
+    // For the power asked, in R2; empty when that power is not a positive
+    // finite number.
+    std::vector<ElementStress> elements;
+    std::optional<double> loadedQ;  // Pi-network only
 };
 
 // The same topology with exact reactances, true 2π, full precision.
 struct MatchedDesign {
     // In the page's result order and units (µH, pF); empty when the
-    // topology cannot match these terminations.
+    // topology cannot match these terminations or the design leaves the
+    // range of double.
     std::vector<double> values;
     std::optional<double> swr;               // of the matched network, when there is one
     std::optional<double> minQ;              // the Pi's least Q that can match, when Q is below it
     bool inputFilterNeedsR1AboveR2 = false;  // the input filter cannot match R1 ≤ R2
+    bool outOfRange = false;  // a value or the analysis of the matched network would be NaN
+};
+
+// Why the network as shown has no analysis.
+enum class Unanalysable {
+    ValueNotPositive,  // a shown value is missing, not positive or not finite
+    OutOfRange,        // the analysis leaves the range of double
 };
 
 struct NetworkCheck {
-    // Absent when a shown value is not a positive finite number.
+    // Absent when a shown value is not a positive finite number, or when
+    // the analysis overflows; `whyNotPrinted` then says which.
     std::optional<PrintedAnalysis> printed;
+    Unanalysable whyNotPrinted = Unanalysable::ValueNotPositive;
     MatchedDesign matched;
 };
 
@@ -79,7 +91,7 @@ struct NetworkCheck {
 std::optional<NetworkCheck> checkNetwork(const NetworkInputs& inputs, double powerWatts);
 
 // The network that the page's values describe, as built: values in µH and
-// pF, in the page's result order.
+// pF, in the page's result order. A missing value is built as NaN.
 Ladder buildLadder(Topology topology, double r1Ohms, double r2Ohms,
                    const std::vector<double>& values);
 
@@ -97,6 +109,7 @@ struct CoilCheck {
 };
 
 // Absent when an input or the shown turns are not positive finite numbers.
+// Huge or tiny inputs give zero or infinite results, never NaN.
 std::optional<CoilCheck> checkCoil(const CoilInputs& inputs);
 
 }  // namespace zemlix::check
