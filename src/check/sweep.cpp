@@ -4,7 +4,8 @@
 #include "sweep.h"
 
 #include <cmath>
-#include <limits>
+
+#include "printed_analysis.h"
 
 namespace zemlix::check {
 
@@ -29,9 +30,7 @@ std::vector<double> sweepFrequencies(const SweepRange& range) {
 SweepPoint sweepPoint(const Ladder& ladder, double mhz) {
     const double hertz = mhz * 1e6;
     const Complex z = ladder.inputImpedance(hertz);
-    const double reflection = std::abs((z - ladder.sourceOhms) / (z + ladder.sourceOhms));
-    const double swr = reflection >= 1.0 ? std::numeric_limits<double>::infinity()
-                                         : (1.0 + reflection) / (1.0 - reflection);
+    const double swr = standingWaveRatio(reflectionMagnitude(z, ladder.sourceOhms));
     return {mhz, z, swr, 10.0 * std::log10(ladder.transducerGain(hertz))};
 }
 

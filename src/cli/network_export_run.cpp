@@ -4,7 +4,6 @@
 #include "network_export_run.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "network_check.h"
 #include "page_network.h"
 #include "page_run.h"
+#include "positive_finite.h"
 #include "spice_netlist.h"
 #include "sweep_table.h"
 
@@ -19,12 +19,10 @@ namespace zemlix::cli {
 
 namespace {
 
-bool positiveFinite(double value) { return std::isfinite(value) && value > 0.0; }
-
 bool buildable(const check::NetworkInputs& network) {
-    return positiveFinite(network.frequencyMhz) && positiveFinite(network.r1Ohms) &&
-           positiveFinite(network.r2Ohms) &&
-           std::all_of(network.shown.begin(), network.shown.end(), positiveFinite);
+    return check::isPositiveFinite(network.frequencyMhz) &&
+           check::isPositiveFinite(network.r1Ohms) && check::isPositiveFinite(network.r2Ohms) &&
+           std::all_of(network.shown.begin(), network.shown.end(), check::isPositiveFinite);
 }
 
 // What a file's title names: the program, the page and every text of its
