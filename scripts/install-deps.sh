@@ -57,6 +57,8 @@ if [ "$purpose" = test ]; then
     desktop-file-utils appstream dpkg-dev file lintian man-db
     # the copyright and license of every file
     reuse
+    # the circuit simulator that checks the exported netlists
+    ngspice
     # the calculators compiled to WebAssembly, and the browser that tests them
     emscripten chromium nodejs
   )

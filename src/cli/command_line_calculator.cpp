@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "check_options.h"
+#include "network_export_options.h"
+#include "network_export_run.h"
 #include "page_commands.h"
 #include "page_run.h"
 #include "run_check.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr std::string_view kUsageHead =
     "Usage: zemlix-calc PAGE [--check [--power W]] TEXT...\n"
     "       zemlix-calc PAGE --table [FILE] [--format tsv|csv|json] [--check [--power W]]\n"
+    "       zemlix-calc PAGE --sweep FROM:TO:POINTS [--format FORMAT] TEXT...\n"
+    "       zemlix-calc PAGE --spice TEXT...\n"
     "       zemlix-calc -h|--help|--version\n"
     "Runs one calculator page once on the texts given, each exactly as typed into its edit.\n"
     "\n"
@@ -56,12 +60,26 @@ constexpr std::string_view kUsageTail =
     "formula. In a table, tsv and csv get the check's columns before the messages,\n"
     "json a \"check\" object per row (null where the page stopped).\n"
     "\n"
+    "--sweep and --spice run a matching page once and write the network that its\n"
+    "results show, as built from the values shown, for other programs:\n"
+    "  --sweep FROM:TO:POINTS  POINTS frequencies (1 to 1000000) from FROM to TO MHz:\n"
+    "                 f, input impedance, SWR against R1 and transducer gain in dB\n"
+    "                 with R2 as the load; --format tsv (the default), csv, json\n"
+    "                 (JSON Lines) or touchstone (S-parameters of the LC network\n"
+    "                 alone against 50 ohms, port 1 on the R1 side)\n"
+    "  --spice        a SPICE netlist with R1, the network and R2 that ngspice -b\n"
+    "                 runs: node voltages, input impedance and gain at f\n"
+    "Exit status 1 when the page stops or shows no network (the coil).\n"
+    "\n"
     "A T-network between 50 and 200 ohms for the HF bands, and the same at 14 MHz\n"
     "for R2 from 100 to 300 ohms as JSON for a script:\n"
     "  printf '%s\\t50\\t200\\n' 1.8 3.5 7 10.1 14 18.068 21 24.89 28 |\n"
     "    LC_ALL=C zemlix-calc t-network --table\n"
     "  printf '14\\t50\\t%s\\n' $(seq 100 100 300) |\n"
-    "    LC_ALL=C zemlix-calc t-network --table --format json\n";
+    "    LC_ALL=C zemlix-calc t-network --table --format json\n"
+    "The Pi-network's response from 10 to 20 MHz, and its netlist through ngspice:\n"
+    "  LC_ALL=C zemlix-calc pi-network --sweep 10:20:101 14 3000 50 10\n"
+    "  LC_ALL=C zemlix-calc pi-network --spice 14 3000 50 10 | ngspice -b\n";
 
 void printUsage(std::ostream& stream) {
     stream << kUsageHead;
@@ -177,6 +195,15 @@ int runArguments(std::span<const std::string_view> arguments,
         return usageError((first.starts_with('-') ? "unknown option '" : "unknown page '") +
                               std::string(first) + "'",
                           err);
+    }
+    if (asksForNetworkExport(arguments.subspan(1))) {
+        const auto exportOptions =
+            parseNetworkExportOptions(*command, arguments.subspan(1), separator);
+        if (const auto* problem = std::get_if<std::string>(&exportOptions)) {
+            return usageError(*problem, err);
+        }
+        return runNetworkExport(*command, std::get<NetworkExportOptions>(exportOptions), separator,
+                                out, err);
     }
     CheckOptions checkOptions;
     const auto leading = takeLeadingCheckOptions(arguments.subspan(1), checkOptions);

@@ -13,6 +13,7 @@
 
 #include "command_line_calculator.h"
 #include "text_input.h"
+#include "text_lines.h"
 
 namespace zemlix::cli::testing {
 
@@ -35,13 +36,6 @@ inline Outcome run(std::vector<std::string_view> arguments, std::string input = 
     return {status, out.str(), err.str()};
 }
 
-inline std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using zemlix::testing::linesOf;
 
 }  // namespace zemlix::cli::testing

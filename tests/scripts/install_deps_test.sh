@@ -56,7 +56,7 @@ check() {
 
 : >"$work/empty"
 everything=$(missing test no "$work/empty")
-for package in qt6-base-dev fonts-liberation2 g++-i686-linux-gnu emscripten chromium nodejs npm reuse; do
+for package in qt6-base-dev fonts-liberation2 g++-i686-linux-gnu emscripten chromium nodejs npm reuse ngspice; do
   grep -qx -- "$package" <<<"$everything" || check "the test list names $package" "$package" ""
 done
 check "running needs the compiler, CMake, Qt and the font, nothing of the tests" \

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "touchstone.h"
+
+#include <string>
+
+#include "export_text.h"
+
+namespace zemlix::check {
+
+namespace {
+
+void appendComplex(std::string& line, Complex value) {
+    line += ' ';
+    line += exactNumber(value.real());
+    line += ' ';
+    line += exactNumber(value.imag());
+}
+
+}  // namespace
+
+ScatteringMatrix scattering(const ChainMatrix& m, double referenceOhms) {
+    const Complex b = m.b / referenceOhms;
+    const Complex c = m.c * referenceOhms;
+    const Complex denominator = m.a + b + c + m.d;
+    return {(m.a + b - c - m.d) / denominator, 2.0 / denominator,
+            2.0 * (m.a * m.d - m.b * m.c) / denominator, (-m.a + b - c + m.d) / denominator};
+}
+
+void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::string_view title,
+                     std::ostream& out) {
+    out << "! " << asciiLine(title) << '\n'
+        << "! The LC network alone: R1 = " << exactNumber(ladder.sourceOhms)
+        << " ohm and R2 = " << exactNumber(ladder.loadOhms) << " ohm are not part of it.\n"
+        << "! Port 1 is the R1 side, port 2 the R2 side. Elements from port 1:\n";
+    for (const Element& element : ladder.elements) {
+        out << "!   " << elementDescription(element) << '\n';
+    }
+    out << "# MHz S RI R " << exactNumber(kTouchstoneOhms) << '\n';
+    std::string line;
+    for (const double f : mhz) {
+        const ScatteringMatrix s = scattering(ladder.chain(f * 1e6), kTouchstoneOhms);
+        line = exactNumber(f);
+        appendComplex(line, s.s11);
+        appendComplex(line, s.s21);
+        appendComplex(line, s.s12);
+        appendComplex(line, s.s22);
+        line += '\n';
+        out << line;
+    }
+}
+
+}  // namespace zemlix::check

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sweep_table.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "export_text.h"
+#include "touchstone.h"
+
+namespace zemlix::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kColumns = {"f, МГц", "Zвх re, Ом", "Zвх im, Ом", "КСВ",
+                                                      "передача, дБ"};
+
+std::array<double, 5> numbersOf(const check::SweepPoint& point) {
+    return {point.mhz, point.inputImpedance.real(), point.inputImpedance.imag(), point.swr,
+            point.transferDb};
+}
+
+std::string localNumber(double value, const calc::DecimalSeparator& separator) {
+    std::string text = check::exactNumber(value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator.utf8());
+    }
+    return text;
+}
+
+// A field of RFC 4180: quoted where it holds a comma, a quote or a line
+// break, with its quotes doubled.
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string field = "\"";
+    for (const char c : text) {
+        field += c;
+        if (c == '"') {
+            field += '"';
+        }
+    }
+    return field + '"';
+}
+
+class DelimitedLine {
+public:
+    explicit DelimitedLine(bool csv) : csv_(csv) {}
+
+    void add(std::string_view text) {
+        if (!line_.empty()) {
+            line_ += csv_ ? ',' : '\t';
+        }
+        line_ += csv_ ? csvField(text) : std::string(text);
+    }
+
+    void writeTo(std::ostream& out) {
+        line_ += csv_ ? "\r\n" : "\n";
+        out << line_;
+        line_.clear();
+    }
+
+private:
+    bool csv_;
+    std::string line_;
+};
+
+void writeDelimited(const check::Ladder& ladder, const std::vector<double>& frequencies, bool csv,
+                    const calc::DecimalSeparator& separator, std::ostream& out) {
+    DelimitedLine line(csv);
+    for (const std::string_view column : kColumns) {
+        line.add(column);
+    }
+    line.writeTo(out);
+    for (const double mhz : frequencies) {
+        for (const double value : numbersOf(check::sweepPoint(ladder, mhz))) {
+            line.add(localNumber(value, separator));
+        }
+        line.writeTo(out);
+    }
+}
+
+// JSON has no infinity and no NaN.
+std::string jsonNumber(double value) {
+    return std::isfinite(value) ? check::exactNumber(value) : "null";
+}
+
+void writeJsonLines(const check::Ladder& ladder, const std::vector<double>& frequencies,
+                    std::ostream& out) {
+    for (const double mhz : frequencies) {
+        const check::SweepPoint point = check::sweepPoint(ladder, mhz);
+        out << R"({"f_mhz":)" + jsonNumber(point.mhz) + R"(,"input_impedance_ohm":[)" +
+                   jsonNumber(point.inputImpedance.real()) + ',' +
+                   jsonNumber(point.inputImpedance.imag()) + R"(],"swr":)" + jsonNumber(point.swr) +
+                   R"(,"transfer_db":)" + jsonNumber(point.transferDb) + "}\n";
+    }
+}
+
+}  // namespace
+
+void writeSweep(const check::Ladder& ladder, const SweepExport& sweep, std::string_view title,
+                const calc::DecimalSeparator& separator, std::ostream& out) {
+    const std::vector<double> frequencies = check::sweepFrequencies(sweep.range);
+    switch (sweep.format) {
+        case SweepFormat::Tsv:
+        case SweepFormat::Csv:
+            writeDelimited(ladder, frequencies, sweep.format == SweepFormat::Csv, separator, out);
+            return;
+        case SweepFormat::JsonLines:
+            writeJsonLines(ladder, frequencies, out);
+            return;
+        case SweepFormat::Touchstone:
+            check::writeTouchstone(ladder, frequencies, title, out);
+            return;
+    }
+}
+
+}  // namespace zemlix::cli

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A ladder's sweep in the format asked: a table with a header line (TSV,
+// or RFC 4180 CSV) with the locale's decimal separator, JSON Lines with
+// JSON's numbers, or a Touchstone file of the network alone.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "decimal_separator.h"
+#include "ladder.h"
+#include "network_export_options.h"
+
+namespace zemlix::cli {
+
+// Writes one row or object per frequency; numbers in the shortest text
+// that reads back as the same double. `title` heads a Touchstone file.
+void writeSweep(const check::Ladder& ladder, const SweepExport& sweep, std::string_view title,
+                const calc::DecimalSeparator& separator, std::ostream& out);
+
+}  // namespace zemlix::cli
