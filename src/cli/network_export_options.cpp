@@ -25,18 +25,18 @@ bool isOption(std::string_view argument) { return argument.starts_with("--"); }
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-std::optional<SweepFormat> sweepFormatNamed(std::string_view name) {
+std::optional<check::SweepFormat> sweepFormatNamed(std::string_view name) {
     if (name == "tsv") {
-        return SweepFormat::Tsv;
+        return check::SweepFormat::Tsv;
     }
     if (name == "csv") {
-        return SweepFormat::Csv;
+        return check::SweepFormat::Csv;
     }
     if (name == "json") {
-        return SweepFormat::JsonLines;
+        return check::SweepFormat::JsonLines;
     }
     if (name == "touchstone") {
-        return SweepFormat::Touchstone;
+        return check::SweepFormat::Touchstone;
     }
     return std::nullopt;
 }
@@ -118,7 +118,7 @@ std::variant<NetworkExportOptions, std::string> parseNetworkExportOptions(
     const PageCommand& command, std::span<const std::string_view> arguments,
     const calc::DecimalSeparator& separator) {
     std::optional<std::string_view> sweepText;
-    std::optional<SweepFormat> format;
+    std::optional<check::SweepFormat> format;
     bool spice = false;
     std::size_t i = 0;
     for (; i < arguments.size() && isOption(arguments[i]); ++i) {
@@ -183,7 +183,8 @@ std::variant<NetworkExportOptions, std::string> parseNetworkExportOptions(
         return std::move(*problem);
     }
     return NetworkExportOptions{
-        SweepExport{std::get<check::SweepRange>(range), format.value_or(SweepFormat::Tsv)}, texts};
+        SweepExport{std::get<check::SweepRange>(range), format.value_or(check::SweepFormat::Tsv)},
+        texts};
 }
 
 }  // namespace zemlix::cli

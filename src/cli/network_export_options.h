@@ -14,14 +14,13 @@
 #include "decimal_separator.h"
 #include "page_commands.h"
 #include "sweep.h"
+#include "sweep_writer.h"
 
 namespace zemlix::cli {
 
-enum class SweepFormat { Tsv, Csv, JsonLines, Touchstone };
-
 struct SweepExport {
     check::SweepRange range;
-    SweepFormat format = SweepFormat::Tsv;
+    check::SweepFormat format = check::SweepFormat::Tsv;
 };
 
 struct SpiceExport {};

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sweep_table.h"
+#include "sweep_writer.h"
 
 #include <array>
 #include <cmath>
@@ -11,20 +11,20 @@
 #include "export_text.h"
 #include "touchstone.h"
 
-namespace zemlix::cli {
+namespace zemlix::check {
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kColumns = {"f, МГц", "Zвх re, Ом", "Zвх im, Ом", "КСВ",
                                                       "передача, дБ"};
 
-std::array<double, 5> numbersOf(const check::SweepPoint& point) {
+std::array<double, 5> numbersOf(const SweepPoint& point) {
     return {point.mhz, point.inputImpedance.real(), point.inputImpedance.imag(), point.swr,
             point.transferDb};
 }
 
 std::string localNumber(double value, const calc::DecimalSeparator& separator) {
-    std::string text = check::exactNumber(value);
+    std::string text = exactNumber(value);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, separator.utf8());
     }
@@ -69,7 +69,7 @@ private:
     std::string line_;
 };
 
-void writeDelimited(const check::Ladder& ladder, const std::vector<double>& frequencies, bool csv,
+void writeDelimited(const Ladder& ladder, const std::vector<double>& frequencies, bool csv,
                     const calc::DecimalSeparator& separator, std::ostream& out) {
     DelimitedLine line(csv);
     for (const std::string_view column : kColumns) {
@@ -77,7 +77,7 @@ void writeDelimited(const check::Ladder& ladder, const std::vector<double>& freq
     }
     line.writeTo(out);
     for (const double mhz : frequencies) {
-        for (const double value : numbersOf(check::sweepPoint(ladder, mhz))) {
+        for (const double value : numbersOf(sweepPoint(ladder, mhz))) {
             line.add(localNumber(value, separator));
         }
         line.writeTo(out);
@@ -85,14 +85,12 @@ void writeDelimited(const check::Ladder& ladder, const std::vector<double>& freq
 }
 
 // JSON has no infinity and no NaN.
-std::string jsonNumber(double value) {
-    return std::isfinite(value) ? check::exactNumber(value) : "null";
-}
+std::string jsonNumber(double value) { return std::isfinite(value) ? exactNumber(value) : "null"; }
 
-void writeJsonLines(const check::Ladder& ladder, const std::vector<double>& frequencies,
+void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies,
                     std::ostream& out) {
     for (const double mhz : frequencies) {
-        const check::SweepPoint point = check::sweepPoint(ladder, mhz);
+        const SweepPoint point = sweepPoint(ladder, mhz);
         out << R"({"f_mhz":)" + jsonNumber(point.mhz) + R"(,"input_impedance_ohm":[)" +
                    jsonNumber(point.inputImpedance.real()) + ',' +
                    jsonNumber(point.inputImpedance.imag()) + R"(],"swr":)" + jsonNumber(point.swr) +
@@ -102,21 +100,22 @@ void writeJsonLines(const check::Ladder& ladder, const std::vector<double>& freq
 
 }  // namespace
 
-void writeSweep(const check::Ladder& ladder, const SweepExport& sweep, std::string_view title,
-                const calc::DecimalSeparator& separator, std::ostream& out) {
-    const std::vector<double> frequencies = check::sweepFrequencies(sweep.range);
-    switch (sweep.format) {
+void writeSweep(const Ladder& ladder, const SweepRange& range, SweepFormat format,
+                std::string_view title, const calc::DecimalSeparator& separator,
+                std::ostream& out) {
+    const std::vector<double> frequencies = sweepFrequencies(range);
+    switch (format) {
         case SweepFormat::Tsv:
         case SweepFormat::Csv:
-            writeDelimited(ladder, frequencies, sweep.format == SweepFormat::Csv, separator, out);
+            writeDelimited(ladder, frequencies, format == SweepFormat::Csv, separator, out);
             return;
         case SweepFormat::JsonLines:
             writeJsonLines(ladder, frequencies, out);
             return;
         case SweepFormat::Touchstone:
-            check::writeTouchstone(ladder, frequencies, title, out);
+            writeTouchstone(ladder, frequencies, title, out);
             return;
     }
 }
 
-}  // namespace zemlix::cli
+}  // namespace zemlix::check

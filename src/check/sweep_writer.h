@@ -11,13 +11,15 @@
 
 #include "decimal_separator.h"
 #include "ladder.h"
-#include "network_export_options.h"
+#include "sweep.h"
 
-namespace zemlix::cli {
+namespace zemlix::check {
+
+enum class SweepFormat { Tsv, Csv, JsonLines, Touchstone };
 
 // Writes one row or object per frequency; numbers in the shortest text
 // that reads back as the same double. `title` heads a Touchstone file.
-void writeSweep(const check::Ladder& ladder, const SweepExport& sweep, std::string_view title,
-                const calc::DecimalSeparator& separator, std::ostream& out);
+void writeSweep(const Ladder& ladder, const SweepRange& range, SweepFormat format,
+                std::string_view title, const calc::DecimalSeparator& separator, std::ostream& out);
 
-}  // namespace zemlix::cli
+}  // namespace zemlix::check
