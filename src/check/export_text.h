@@ -14,10 +14,6 @@
 
 namespace zemlix::check {
 
-// The shortest text that reads back as exactly `value`, such as "4.35e-06"
-// or "3000"; always with a full stop.
-std::string exactNumber(double value);
-
 // `text` with every byte that is not printable ASCII, line breaks
 // included, turned into '?', so that it stays one line of one comment.
 std::string asciiLine(std::string_view text);

@@ -3,9 +3,10 @@
 
 #include "significant_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "decimal_digits.h"
 
 namespace zemlix::check {
 
@@ -25,46 +26,6 @@ std::string withSeparator(std::string_view text, const calc::DecimalSeparator& s
     return result;
 }
 
-// "d.ddde±xx", rounded once to the four digits.
-std::string scientificText(double x) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
-                                   kSignificantDigits - 1)
-                         .ptr;
-    return std::string(buffer, end);
-}
-
-// The scientific text's digits placed around the point.
-std::string fixedText(double x) {
-    const std::string scientific = scientificText(x);
-    const bool negative = scientific.front() == '-';
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c :
-         std::string_view(scientific).substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exponent = 0;
-    const std::string_view exponentText = std::string_view(scientific).substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
-    std::string text = negative ? "-" : "";
-    if (exponent >= kSignificantDigits - 1) {
-        text += digits;
-        text.append(static_cast<std::size_t>(exponent - (kSignificantDigits - 1)), '0');
-    } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
-        text += digits.substr(0, whole) + "." + digits.substr(whole);
-    } else {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string significantText(double x, const calc::DecimalSeparator& separator) {
@@ -79,19 +40,16 @@ std::string significantText(double x, const calc::DecimalSeparator& separator) {
     }
     const double magnitude = std::abs(x);
     if (magnitude < 1e-4 || magnitude >= 1e15) {
-        return withSeparator(scientificText(x), separator);
+        return withSeparator(scientificText(roundedDigits(x, kSignificantDigits)), separator);
     }
-    return withSeparator(fixedText(x), separator);
+    return withSeparator(fixedText(roundedDigits(x, kSignificantDigits)), separator);
 }
 
 std::string shortestText(double x, const calc::DecimalSeparator& separator) {
     if (!std::isfinite(x)) {
         return significantText(x, separator);
     }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    return withSeparator(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
-                         separator);
+    return withSeparator(shortestNumber(x), separator);
 }
 
 std::string impedanceText(std::complex<double> z, const calc::DecimalSeparator& separator) {

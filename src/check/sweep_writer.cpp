@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "decimal_digits.h"
 #include "export_text.h"
+#include "significant_text.h"
 #include "touchstone.h"
 
 namespace zemlix::check {
@@ -21,14 +23,6 @@ constexpr std::array<std::string_view, 5> kColumns = {"f, МГц", "Zвх re, О
 std::array<double, 5> numbersOf(const SweepPoint& point) {
     return {point.mhz, point.inputImpedance.real(), point.inputImpedance.imag(), point.swr,
             point.transferDb};
-}
-
-std::string localNumber(double value, const calc::DecimalSeparator& separator) {
-    std::string text = exactNumber(value);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, separator.utf8());
-    }
-    return text;
 }
 
 // A field of RFC 4180: quoted where it holds a comma, a quote or a line
@@ -78,14 +72,16 @@ void writeDelimited(const Ladder& ladder, const std::vector<double>& frequencies
     line.writeTo(out);
     for (const double mhz : frequencies) {
         for (const double value : numbersOf(sweepPoint(ladder, mhz))) {
-            line.add(localNumber(value, separator));
+            line.add(shortestText(value, separator));
         }
         line.writeTo(out);
     }
 }
 
 // JSON has no infinity and no NaN.
-std::string jsonNumber(double value) { return std::isfinite(value) ? exactNumber(value) : "null"; }
+std::string jsonNumber(double value) {
+    return std::isfinite(value) ? shortestNumber(value) : "null";
+}
 
 void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies,
                     std::ostream& out) {
