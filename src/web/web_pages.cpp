@@ -3,6 +3,7 @@
 
 #include "web_pages.h"
 
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@
 namespace zemlix::web {
 
 namespace {
+
+using json::JsonWriter;
 
 // Every control that a page's handlers read or write.
 std::vector<std::string_view> pageControls() {
@@ -56,30 +59,47 @@ void WebPages::setText(std::string_view control, std::string_view text) {
 
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
     recorder_.clearEvents();
+    bool outOfMemory = false;
     if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
-        recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        try {
+            recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        } catch (const std::bad_alloc&) {
+            // Such as a message that quotes a huge text: what was written
+            // before still shows.
+            outOfMemory = true;
+        }
     }
-    return takeEvents();
+    return takeEvents(outOfMemory);
 }
 
-std::string WebPages::takeEvents() {
+std::string WebPages::takeEvents(bool outOfMemory) {
     JsonWriter json;
+    const auto writeBox = [&json](calc::PageEventKind kind, std::string_view text) {
+        json.beginObject();
+        json.key("box");
+        json.value(boxName(kind));
+        json.key("caption");
+        json.value(kApplicationTitle);
+        json.key("text");
+        json.value(text);
+        json.endObject();
+    };
     json.beginArray();
     for (std::size_t i = 0; i < recorder_.eventCount(); ++i) {
         const calc::PageEvent event = recorder_.event(i);
-        json.beginObject();
         if (event.kind == calc::PageEventKind::Write) {
+            json.beginObject();
             json.key("write");
             json.value(event.control);
+            json.key("text");
+            json.value(event.text);
+            json.endObject();
         } else {
-            json.key("box");
-            json.value(boxName(event.kind));
-            json.key("caption");
-            json.value(kApplicationTitle);
+            writeBox(event.kind, event.text);
         }
-        json.key("text");
-        json.value(event.text);
-        json.endObject();
+    }
+    if (outOfMemory) {
+        writeBox(calc::PageEventKind::ErrorBox, kOutOfMemoryText);
     }
     json.endArray();
     recorder_.clearEvents();
