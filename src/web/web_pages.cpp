@@ -19,14 +19,16 @@ namespace {
 
 using json::JsonWriter;
 
-// Every control that a page's handlers read or write.
-std::vector<std::string_view> pageControls() {
-    std::vector<std::string_view> controls;
+// Every page's inputs: the only texts that the handlers read, and so the
+// only ones kept; writes to labels are recorded, and setText ignores them.
+std::vector<std::string_view> pageInputs() {
+    std::vector<std::string_view> inputs;
     for (const calc::CalculatorPage* page : calc::calculatorPages()) {
-        const std::vector<std::string_view> own = page->controls();
-        controls.insert(controls.end(), own.begin(), own.end());
+        for (const calc::PageInput& input : page->inputs) {
+            inputs.push_back(input.control);
+        }
     }
-    return controls;
+    return inputs;
 }
 
 std::string_view boxName(calc::PageEventKind kind) {
@@ -45,7 +47,7 @@ std::string_view boxName(calc::PageEventKind kind) {
 
 }  // namespace
 
-WebPages::WebPages() : recorder_(pageControls()) {}
+WebPages::WebPages() : recorder_(pageInputs()) {}
 
 std::string WebPages::start() {
     recorder_.clearEvents();
