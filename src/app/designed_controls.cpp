@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,8 +61,14 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
             label->setWordWrap((description.options & kWordWrap) != 0);
             return label;
         }
-        case ControlKind::Edit:
-            return new QLineEdit(text, parent);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, parent);
+            // Qt cuts a longer text to 32,767 characters without a word; a
+            // page's input is a text of any length, quoted whole by its
+            // conversion error as in zemlix-calc and the web page.
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            return edit;
+        }
         case ControlKind::Button: {
             auto* button = new QPushButton(text, parent);
             const bool isDefault = (description.options & kDefaultButton) != 0;

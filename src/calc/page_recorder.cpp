@@ -33,8 +33,9 @@ void PageRecorder::putText(std::string_view control, std::string_view text) {
 
 PageEvent PageRecorder::event(std::size_t index) const {
     const Event& event = events_[index];
-    return {event.kind, event.control,
-            std::string_view(eventTexts_).substr(event.textBegin, event.textSize)};
+    const std::string_view texts(eventTexts_);
+    return {event.kind, texts.substr(event.controlBegin, event.controlSize),
+            texts.substr(event.controlBegin + event.controlSize, event.textSize)};
 }
 
 void PageRecorder::clearEvents() {
@@ -71,7 +72,8 @@ void PageRecorder::showMathError(std::string_view report) {
 }
 
 void PageRecorder::record(PageEventKind kind, std::string_view control, std::string_view text) {
-    events_.push_back({kind, control, eventTexts_.size(), text.size()});
+    events_.push_back({kind, eventTexts_.size(), control.size(), text.size()});
+    eventTexts_ += control;
     eventTexts_ += text;
 }
 

@@ -64,7 +64,9 @@ public:
         return recordingErrors([&] { return handler.run(*this, separator); });
     }
 
-    // What was recorded since the last clearEvents(), in order.
+    // What was recorded since the last clearEvents(), in order. An event's
+    // control and text are the recorder's own copies: their views stay
+    // valid until the next event is recorded or the events are cleared.
     std::size_t eventCount() const { return events_.size(); }
     PageEvent event(std::size_t index) const;
     // Forgets the events; the kept texts stay.
@@ -83,12 +85,13 @@ private:
         std::string text;
         std::string number;
     };
-    // An event's text lives in eventTexts_, so that recording again and
-    // again reuses the memory of earlier runs.
+    // An event's control name and text live in eventTexts_, one after the
+    // other, so that recording again and again reuses the memory of earlier
+    // runs, and a name the caller made up for the call may go away.
     struct Event {
         PageEventKind kind;
-        std::string_view control;
-        std::size_t textBegin;
+        std::size_t controlBegin;
+        std::size_t controlSize;
         std::size_t textSize;
     };
 

@@ -4,79 +4,35 @@
 #include "check_json.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
-#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "significant_text.h"
+#include "json_writer.h"
 
 namespace zemlix::check {
 
 namespace {
 
-// Builds one JSON value; names and keys are ASCII and need no escapes.
-class JsonText {
-public:
-    void number(std::optional<double> value) {
-        comma();
-        text_ += value && std::isfinite(*value) ? shortestText(*value, calc::DecimalSeparator())
-                                                : "null";
-    }
-    void null() {
-        comma();
-        text_ += "null";
-    }
-    void string(std::string_view value) {
-        comma();
-        text_ += '"';
-        text_ += value;
-        text_ += '"';
-    }
-    void key(std::string_view name) {
-        comma();
-        text_ += '"';
-        text_ += name;
-        text_ += "\":";
-        afterKey_ = true;
-    }
-    void open(char bracket) {
-        comma();
-        text_ += bracket;
-        first_ = true;
-    }
-    void close(char bracket) {
-        text_ += bracket;
-        first_ = false;
-    }
-    std::string take() { return std::move(text_); }
+using json::JsonWriter;
 
-private:
-    void comma() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (!first_) {
-            text_ += ',';
-        }
-        first_ = false;
+void number(JsonWriter& json, std::optional<double> value) {
+    if (value) {
+        json.value(*value);
+    } else {
+        json.null();
     }
-
-    std::string text_;
-    bool first_ = true;
-    bool afterKey_ = false;
-};
-
-void pair(JsonText& json, std::optional<double> first, std::optional<double> second) {
-    json.open('[');
-    json.number(first);
-    json.number(second);
-    json.close(']');
 }
 
-void matchedValues(JsonText& json, const PageCheck& check) {
+void pair(JsonWriter& json, std::optional<double> first, std::optional<double> second) {
+    json.beginArray();
+    number(json, first);
+    number(json, second);
+    json.endArray();
+}
+
+void matchedValues(JsonWriter& json, const PageCheck& check) {
     const std::vector<double>& values = check.network->matched.values;
     if (values.empty()) {
         json.null();
@@ -89,30 +45,30 @@ void matchedValues(JsonText& json, const PageCheck& check) {
         named.emplace_back(calc::namesOf(lines[i].quantity).symbol, values[i]);
     }
     std::sort(named.begin(), named.end());
-    json.open('{');
+    json.beginObject();
     for (const auto& [name, value] : named) {
         json.key(name);
-        json.number(value);
+        json.value(value);
     }
-    json.close('}');
+    json.endObject();
 }
 
-void elementsJson(JsonText& json, const std::vector<ElementStress>& elements) {
-    json.open('[');
+void elementsJson(JsonWriter& json, const std::vector<ElementStress>& elements) {
+    json.beginArray();
     for (const ElementStress& element : elements) {
-        json.open('{');
+        json.beginObject();
         json.key("name");
-        json.string(element.name);
+        json.value(element.name);
         json.key("peak_voltage_v");
-        json.number(element.peakVoltage);
+        json.value(element.peakVoltage);
         json.key("rms_current_a");
-        json.number(element.rmsCurrent);
-        json.close('}');
+        json.value(element.rmsCurrent);
+        json.endObject();
     }
-    json.close(']');
+    json.endArray();
 }
 
-void networkJson(JsonText& json, const PageCheck& check) {
+void networkJson(JsonWriter& json, const PageCheck& check) {
     const std::optional<PrintedAnalysis>& printed = check.network->printed;
     // A key whose value comes from the printed network's analysis: null
     // where the network as shown was not analysed.
@@ -125,9 +81,9 @@ void networkJson(JsonText& json, const PageCheck& check) {
         }
     };
     const auto printedNumber = [&](std::string_view key, auto member) {
-        printedKey(key, [&](const PrintedAnalysis& a) { json.number(a.*member); });
+        printedKey(key, [&](const PrintedAnalysis& a) { number(json, a.*member); });
     };
-    json.open('{');
+    json.beginObject();
     printedKey("band_mhz",
                [&](const PrintedAnalysis& a) { pair(json, a.bandLowMhz, a.bandHighMhz); });
     printedKey("elements", [&](const PrintedAnalysis& a) { elementsJson(json, a.elements); });
@@ -139,37 +95,37 @@ void networkJson(JsonText& json, const PageCheck& check) {
     });
     printedNumber("loaded_q", &PrintedAnalysis::loadedQ);
     json.key("matched");
-    json.open('{');
+    json.beginObject();
     json.key("min_q");
-    json.number(check.network->matched.minQ);
+    number(json, check.network->matched.minQ);
     json.key("swr");
-    json.number(check.network->matched.swr);
+    number(json, check.network->matched.swr);
     json.key("values");
     matchedValues(json, check);
-    json.close('}');
+    json.endObject();
     printedNumber("mismatch_loss_db", &PrintedAnalysis::mismatchLossDb);
     printedNumber("reflection", &PrintedAnalysis::reflection);
     printedNumber("return_loss_db", &PrintedAnalysis::returnLossDb);
     printedNumber("swr", &PrintedAnalysis::swr);
     printedNumber("transfer_db", &PrintedAnalysis::transferDb);
-    json.close('}');
+    json.endObject();
 }
 
-void coilJson(JsonText& json, const CoilCheck& coil) {
-    json.open('{');
+void coilJson(JsonWriter& json, const CoilCheck& coil) {
+    json.beginObject();
     json.key("deviation_percent");
-    json.number(coil.deviationPercent);
+    json.value(coil.deviationPercent);
     json.key("nagaoka_inductance_uh");
-    json.number(coil.nagaokaMicrohenries);
+    json.value(coil.nagaokaMicrohenries);
     json.key("nagaoka_turns");
-    json.number(coil.nagaokaTurns);
-    json.close('}');
+    json.value(coil.nagaokaTurns);
+    json.endObject();
 }
 
 }  // namespace
 
 std::string checkJson(const PageCheck& check) {
-    JsonText json;
+    JsonWriter json;
     if (check.network) {
         networkJson(json, check);
     } else if (check.coil) {
@@ -177,7 +133,7 @@ std::string checkJson(const PageCheck& check) {
     } else {
         json.null();
     }
-    return json.take();
+    return json.text();
 }
 
 }  // namespace zemlix::check

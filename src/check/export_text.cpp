@@ -20,7 +20,7 @@ std::string asciiLine(std::string_view text) {
 std::string elementDescription(const Element& element) {
     const bool inductor = element.part == Part::Inductor;
     const double shown = element.value * (inductor ? 1e6 : 1e12);
-    return std::string(asciiLine(element.name)) + ' ' + generalNumber(shown, 12) +
+    return std::string(asciiLine(element.name)) + ' ' + numbers::generalNumber(shown, 12) +
            (inductor ? " uH " : " pF ") +
            (element.placement == Placement::Series ? "series" : "shunt");
 }

@@ -40,16 +40,18 @@ std::string significantText(double x, const calc::DecimalSeparator& separator) {
     }
     const double magnitude = std::abs(x);
     if (magnitude < 1e-4 || magnitude >= 1e15) {
-        return withSeparator(scientificText(roundedDigits(x, kSignificantDigits)), separator);
+        return withSeparator(numbers::scientificText(numbers::roundedDigits(x, kSignificantDigits)),
+                             separator);
     }
-    return withSeparator(fixedText(roundedDigits(x, kSignificantDigits)), separator);
+    return withSeparator(numbers::fixedText(numbers::roundedDigits(x, kSignificantDigits)),
+                         separator);
 }
 
 std::string shortestText(double x, const calc::DecimalSeparator& separator) {
     if (!std::isfinite(x)) {
         return significantText(x, separator);
     }
-    return withSeparator(shortestNumber(x), separator);
+    return withSeparator(numbers::shortestNumber(x), separator);
 }
 
 std::string impedanceText(std::complex<double> z, const calc::DecimalSeparator& separator) {

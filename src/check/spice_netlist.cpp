@@ -43,7 +43,7 @@ std::string elementLines(const Ladder& ladder) {
     long series = 0;
     for (const Element& element : ladder.elements) {
         const std::string name = asciiLine(element.name);
-        const std::string value = shortestNumber(element.value);
+        const std::string value = numbers::shortestNumber(element.value);
         if (element.placement == Placement::Shunt) {
             text += line({name, node, "0", value});
             continue;
@@ -67,14 +67,14 @@ std::string responseVectors(const std::string& r1, const std::string& r2,
 }  // namespace
 
 std::string spiceNetlist(const Ladder& ladder, double frequencyMhz, std::string_view title) {
-    const std::string r1 = shortestNumber(ladder.sourceOhms);
-    const std::string r2 = shortestNumber(ladder.loadOhms);
+    const std::string r1 = numbers::shortestNumber(ladder.sourceOhms);
+    const std::string r2 = numbers::shortestNumber(ladder.loadOhms);
     const double hertz = frequencyMhz * 1e6;
-    const std::string f = shortestNumber(hertz);
+    const std::string f = numbers::shortestNumber(hertz);
     const std::string port2 = portTwoNode(ladder);
 
     std::string text = asciiLine(title) + '\n';
-    text += "* The network as shown at f = " + shortestNumber(frequencyMhz) +
+    text += "* The network as shown at f = " + numbers::shortestNumber(frequencyMhz) +
             " MHz, from R1 = " + r1 + " ohm to R2 = " + r2 + " ohm:\n";
     for (const Element& element : ladder.elements) {
         text += "*   " + elementDescription(element) + '\n';
@@ -94,8 +94,8 @@ std::string spiceNetlist(const Ladder& ladder, double frequencyMhz, std::string_
     text += responseVectors(r1, r2, port2);
     text += "print real(zin) imag(zin) transfer_db\n";
     text += "* The same from f/10 to 10 f.\n";
-    text += line({"ac", "dec", std::to_string(kPointsPerDecade), shortestNumber(hertz / 10.0),
-                  shortestNumber(hertz * 10.0)});
+    text += line({"ac", "dec", std::to_string(kPointsPerDecade),
+                  numbers::shortestNumber(hertz / 10.0), numbers::shortestNumber(hertz * 10.0)});
     text += responseVectors(r1, r2, port2);
     text += "print real(zin) imag(zin) transfer_db\n";
     // Without quit, a batch run that has no .print line of its own ends

@@ -4,12 +4,12 @@
 #include "sweep_writer.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "decimal_digits.h"
 #include "export_text.h"
+#include "json_writer.h"
 #include "significant_text.h"
 #include "touchstone.h"
 
@@ -78,19 +78,25 @@ void writeDelimited(const Ladder& ladder, const std::vector<double>& frequencies
     }
 }
 
-// JSON has no infinity and no NaN.
-std::string jsonNumber(double value) {
-    return std::isfinite(value) ? shortestNumber(value) : "null";
-}
-
 void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies,
                     std::ostream& out) {
     for (const double mhz : frequencies) {
         const SweepPoint point = sweepPoint(ladder, mhz);
-        out << R"({"f_mhz":)" + jsonNumber(point.mhz) + R"(,"input_impedance_ohm":[)" +
-                   jsonNumber(point.inputImpedance.real()) + ',' +
-                   jsonNumber(point.inputImpedance.imag()) + R"(],"swr":)" + jsonNumber(point.swr) +
-                   R"(,"transfer_db":)" + jsonNumber(point.transferDb) + "}\n";
+        json::JsonWriter json;
+        json.beginObject();
+        json.key("f_mhz");
+        json.value(point.mhz);
+        json.key("input_impedance_ohm");
+        json.beginArray();
+        json.value(point.inputImpedance.real());
+        json.value(point.inputImpedance.imag());
+        json.endArray();
+        json.key("swr");
+        json.value(point.swr);
+        json.key("transfer_db");
+        json.value(point.transferDb);
+        json.endObject();
+        out << json.text() << '\n';
     }
 }
 

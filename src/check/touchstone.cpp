@@ -14,9 +14,9 @@ namespace {
 
 void appendComplex(std::string& line, Complex value) {
     line += ' ';
-    line += shortestNumber(value.real());
+    line += numbers::shortestNumber(value.real());
     line += ' ';
-    line += shortestNumber(value.imag());
+    line += numbers::shortestNumber(value.imag());
 }
 
 }  // namespace
@@ -32,17 +32,18 @@ ScatteringMatrix scattering(const ChainMatrix& m, double referenceOhms) {
 void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::string_view title,
                      std::ostream& out) {
     out << "! " << asciiLine(title) << '\n'
-        << "! The LC network alone: R1 = " << shortestNumber(ladder.sourceOhms)
-        << " ohm and R2 = " << shortestNumber(ladder.loadOhms) << " ohm are not part of it.\n"
+        << "! The LC network alone: R1 = " << numbers::shortestNumber(ladder.sourceOhms)
+        << " ohm and R2 = " << numbers::shortestNumber(ladder.loadOhms)
+        << " ohm are not part of it.\n"
         << "! Port 1 is the R1 side, port 2 the R2 side. Elements from port 1:\n";
     for (const Element& element : ladder.elements) {
         out << "!   " << elementDescription(element) << '\n';
     }
-    out << "# MHz S RI R " << shortestNumber(kTouchstoneOhms) << '\n';
+    out << "# MHz S RI R " << numbers::shortestNumber(kTouchstoneOhms) << '\n';
     std::string line;
     for (const double f : mhz) {
         const ScatteringMatrix s = scattering(ladder.chain(f * 1e6), kTouchstoneOhms);
-        line = shortestNumber(f);
+        line = numbers::shortestNumber(f);
         appendComplex(line, s.s11);
         appendComplex(line, s.s21);
         appendComplex(line, s.s12);

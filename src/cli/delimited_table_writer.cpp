@@ -98,20 +98,27 @@ void DelimitedTableWriter::startField(std::size_t column, bool quoted) {
     }
 }
 
-void DelimitedTableWriter::fieldText(std::string_view text, bool quoted) {
-    if (!quoted) {
-        write(text);
-        return;
-    }
-    // Every quote doubled.
+template <typename Escape>
+void DelimitedTableWriter::writeEscaped(std::string_view text, std::string_view special,
+                                        Escape escape) {
     while (true) {
-        const std::size_t quote = text.find('"');
-        write(text.substr(0, quote));
-        if (quote == text.npos) {
+        const std::size_t found = text.find_first_of(special);
+        write(text.substr(0, found));
+        if (found == text.npos) {
             return;
         }
-        write("\"\"");
-        text.remove_prefix(quote + 1);
+        write(escape(text[found]));
+        text.remove_prefix(found + 1);
+    }
+}
+
+void DelimitedTableWriter::fieldText(std::string_view text, bool quoted) {
+    if (quoted) {
+        writeEscaped(text, "\"", [](char) { return "\"\""; });
+    } else if (dialect_.escapesReturns) {
+        writeEscaped(text, "\r\\", [](char c) { return c == '\r' ? "\\r" : "\\\\"; });
+    } else {
+        write(text);
     }
 }
 

@@ -18,11 +18,14 @@ public:
     struct Dialect {
         char separator;
         std::string_view lineEnd;
-        bool quotesFields;  // as RFC 4180: where a field holds a quote, separator or line break
+        bool quotesFields;    // as RFC 4180: where a field holds a quote, separator or line break
+        bool escapesReturns;  // a carriage return as backslash-r, a backslash as two
     };
-    // Tab-separated values: no field ever holds a tab or a line feed.
-    static constexpr Dialect kTsv{'\t', "\n", false};
-    static constexpr Dialect kCsv{',', "\r\n", true};
+    // Tab-separated values: no field ever holds a tab or a line feed (they
+    // split the rows read), and none holds a raw carriage return, which
+    // many readers also take for a line's end.
+    static constexpr Dialect kTsv{'\t', "\n", false, true};
+    static constexpr Dialect kCsv{',', "\r\n", true, false};
 
     DelimitedTableWriter(const Dialect& dialect, const PageCommand& command, bool withCheck,
                          const calc::DecimalSeparator& separator, std::ostream& out);
@@ -39,6 +42,9 @@ private:
     // A field in parts: its start, its text in one or more pieces, its end.
     void startField(std::size_t column, bool quoted);
     void fieldText(std::string_view text, bool quoted);
+    // Writes `text` with every byte of `special` as `escape` gives it.
+    template <typename Escape>
+    void writeEscaped(std::string_view text, std::string_view special, Escape escape);
     void endField(bool quoted);
     void endLine();
 

@@ -48,7 +48,7 @@ void JsonLinesWriter::element(std::string_view text, bool& first) {
         write(",");
     }
     first = false;
-    writeJsonString(text, [this](std::string_view piece) { write(piece); });
+    json::writeJsonString(text, [this](std::string_view piece) { write(piece); });
 }
 
 }  // namespace zemlix::cli

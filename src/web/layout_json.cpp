@@ -16,6 +16,7 @@ namespace {
 
 using app::AccessibleDetail;
 using app::ControlDescription;
+using json::JsonWriter;
 
 std::string_view kindName(app::ControlKind kind) {
     switch (kind) {

@@ -3,6 +3,7 @@
 
 #include "web_pages.h"
 
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -16,14 +17,18 @@ namespace zemlix::web {
 
 namespace {
 
-// Every control that a page's handlers read or write.
-std::vector<std::string_view> pageControls() {
-    std::vector<std::string_view> controls;
+using json::JsonWriter;
+
+// Every page's inputs: the only texts that the handlers read, and so the
+// only ones kept; writes to labels are recorded, and setText ignores them.
+std::vector<std::string_view> pageInputs() {
+    std::vector<std::string_view> inputs;
     for (const calc::CalculatorPage* page : calc::calculatorPages()) {
-        const std::vector<std::string_view> own = page->controls();
-        controls.insert(controls.end(), own.begin(), own.end());
+        for (const calc::PageInput& input : page->inputs) {
+            inputs.push_back(input.control);
+        }
     }
-    return controls;
+    return inputs;
 }
 
 std::string_view boxName(calc::PageEventKind kind) {
@@ -42,7 +47,7 @@ std::string_view boxName(calc::PageEventKind kind) {
 
 }  // namespace
 
-WebPages::WebPages() : recorder_(pageControls()) {}
+WebPages::WebPages() : recorder_(pageInputs()) {}
 
 std::string WebPages::start() {
     recorder_.clearEvents();
@@ -56,30 +61,47 @@ void WebPages::setText(std::string_view control, std::string_view text) {
 
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
     recorder_.clearEvents();
+    bool outOfMemory = false;
     if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
-        recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        try {
+            recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        } catch (const std::bad_alloc&) {
+            // Such as a message that quotes a huge text: what was written
+            // before still shows.
+            outOfMemory = true;
+        }
     }
-    return takeEvents();
+    return takeEvents(outOfMemory);
 }
 
-std::string WebPages::takeEvents() {
+std::string WebPages::takeEvents(bool outOfMemory) {
     JsonWriter json;
+    const auto writeBox = [&json](calc::PageEventKind kind, std::string_view text) {
+        json.beginObject();
+        json.key("box");
+        json.value(boxName(kind));
+        json.key("caption");
+        json.value(kApplicationTitle);
+        json.key("text");
+        json.value(text);
+        json.endObject();
+    };
     json.beginArray();
     for (std::size_t i = 0; i < recorder_.eventCount(); ++i) {
         const calc::PageEvent event = recorder_.event(i);
-        json.beginObject();
         if (event.kind == calc::PageEventKind::Write) {
+            json.beginObject();
             json.key("write");
             json.value(event.control);
+            json.key("text");
+            json.value(event.text);
+            json.endObject();
         } else {
-            json.key("box");
-            json.value(boxName(event.kind));
-            json.key("caption");
-            json.value(kApplicationTitle);
+            writeBox(event.kind, event.text);
         }
-        json.key("text");
-        json.value(event.text);
-        json.endObject();
+    }
+    if (outOfMemory) {
+        writeBox(calc::PageEventKind::ErrorBox, kOutOfMemoryText);
     }
     json.endArray();
     recorder_.clearEvents();

@@ -17,6 +17,9 @@ namespace zemlix::web {
 // derives it from its program file.
 inline constexpr std::string_view kApplicationTitle = "zemlix";
 
+// What the error box says when a handler runs out of memory.
+inline constexpr std::string_view kOutOfMemoryText = "Out of memory.";
+
 class WebPages {
 public:
     WebPages();
@@ -30,12 +33,16 @@ public:
 
     // Runs a page handler on the texts set, reading and writing numbers
     // with the separator given (its first UTF-8 character). An unknown
-    // handler does nothing.
+    // handler does nothing. A handler that runs out of memory ends with
+    // the error box of kOutOfMemoryText after what it did before; the texts
+    // set stay. Throws std::bad_alloc only when even that answer does not
+    // fit into the memory.
     std::string handle(std::string_view handler, std::string_view decimalSeparator);
 
 private:
-    // The events recorded since the last call, as a JSON array.
-    std::string takeEvents();
+    // The events recorded since the last call, as a JSON array, then the
+    // out-of-memory box when `outOfMemory`.
+    std::string takeEvents(bool outOfMemory = false);
 
     calc::PageRecorder recorder_;
 };

@@ -98,5 +98,20 @@ TEST(PageRecorderTest, PuttingATextClearsTheNumberAndClearingForgetsOnlyEvents) 
     EXPECT_EQ(recorder.text("Label99"), "");
 }
 
+// A view may write to a control named by a text of its own making; the
+// event keeps the name, whatever becomes of that text afterwards.
+TEST(PageRecorderTest, AnEventKeepsItsControlNameAfterTheCallersTextChanges) {
+    PageRecorder recorder({"Label17"});
+    std::string kept = "Label17";
+    std::string other = "Label42";
+    recorder.setText(kept, "kept");
+    recorder.setResultLine(other, "other", "1");
+    kept = "Edit0__";
+    other = "Edit1__";
+    EXPECT_EQ(recorded(recorder),
+              (std::vector<Recorded>{{PageEventKind::Write, "Label17", "kept"},
+                                     {PageEventKind::Write, "Label42", "other"}}));
+}
+
 }  // namespace
 }  // namespace zemlix::calc

@@ -128,6 +128,20 @@ TEST(Table, CsvQuotesWhereRfc4180Needs) {
               "14,50,200,1.14,113.74,\r\n");
 }
 
+// A reader that splits lines at CR as well as LF must still see one line per
+// row: a CR inside a field is written as \r, and so a backslash as \\.
+TEST(Table, TsvEscapesCarriageReturnAndBackslash) {
+    const Outcome result = table("t-network", "tsv",
+                                 "1\r4\t50\t200\n"
+                                 "14\t5\\0\t200\n"
+                                 "14\t\\r\t200\r\n");
+    EXPECT_EQ(result.out, kTNetworkHeader +
+                              "1\\r4\t50\t200\t\t\t'1\\r4' is not a valid floating point value.\n"
+                              "14\t5\\\\0\t200\t\t\t'5\\\\0' is not a valid floating point value.\n"
+                              "14\t\\\\r\t200\t\t\t'\\\\r' is not a valid floating point value.\n");
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
 QJsonObject parsedLine(const std::string& line) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);

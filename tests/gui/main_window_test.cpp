@@ -5,7 +5,9 @@
 // the missing-values box, one full calculation per page, errors in the
 // middle of a calculation, the math-error box, the exit buttons and the tab
 // order. Runs where the decimal separator is the full stop (LC_ALL=C).
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,7 @@ private slots:
     void publishedHandlersRunTheirPage();
     void errorInMidCalculation();
     void conversionErrorQuotesTheText();
+    void pastedTextOfAnyLengthIsKeptWhole();
     void mathErrorThenNan();
     void exitButtonsCloseTheWindow_data();
     void exitButtonsCloseTheWindow();
@@ -473,6 +476,25 @@ void MainWindowTest::conversionErrorQuotesTheText() {
              QStringLiteral("'12a' is not a valid floating point value."));
     QCOMPARE(boxes.seen().first().icon, QMessageBox::Critical);
     QCOMPARE(label(QStringLiteral("Label35"))->text(), QString());
+}
+
+// An edit takes a text of any length, as zemlix-calc and the web page do;
+// the conversion error quotes the whole pasted text.
+void MainWindowTest::pastedTextOfAnyLengthIsKeptWhole() {
+    showPage(3);
+    fill({"Edit13", "Edit14"}, {"20", "30"});
+    const QString pasted = QString(100'000, QLatin1Char('5')) + QLatin1Char('x');
+    QGuiApplication::clipboard()->setText(pasted);
+    QLineEdit* target = edit(QStringLiteral("Edit12"));
+    target->setFocus();
+    target->selectAll();
+    QTest::keySequence(target, QKeySequence::Paste);
+    QCOMPARE(target->text().size(), pasted.size());
+    ModalBoxCatcher boxes;
+    click(QStringLiteral("Button8"));
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().first().text,
+             QLatin1Char('\'') + pasted + QStringLiteral("' is not a valid floating point value."));
 }
 
 void MainWindowTest::mathErrorThenNan() {

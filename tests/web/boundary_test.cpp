@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,15 +16,19 @@
 #include "json_value.h"
 #include "json_writer.h"
 #include "page_layouts.h"
+#include "refused_allocations.h"
 #include "zemlix_core.h"
 
 namespace zemlix::web {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::JsonArray;
 using testing::JsonObject;
 using testing::JsonReader;
 using testing::JsonValue;
+using testing::RefusedAllocations;
 
 constexpr auto kHeading = "Результаты расчета";
 constexpr auto kPrompt = "Нажмите на клавишу <Выполнить расчет>";
@@ -67,15 +72,25 @@ std::vector<Event> eventsOf(const char* json) {
     return events;
 }
 
-void setTNetworkTexts(const char* f, const char* r1, const char* r2) {
-    zemlix_set_text("Edit5", f);
-    zemlix_set_text("Edit6", r1);
-    zemlix_set_text("Edit7", r2);
+// The boundary's functions on texts of any bytes, as the page passes them.
+void setText(std::string_view control, std::string_view text) {
+    zemlix_set_text(control.data(), control.size(), text.data(), text.size());
+}
+
+const char* handle(std::string_view handler, std::string_view decimalSeparator) {
+    return zemlix_handle(handler.data(), handler.size(), decimalSeparator.data(),
+                         decimalSeparator.size());
+}
+
+void setTNetworkTexts(std::string_view f, std::string_view r1, std::string_view r2) {
+    setText("Edit5", f);
+    setText("Edit6", r1);
+    setText("Edit7", r2);
 }
 
 TEST(JsonWriterTest, EscapesWhatJsonRequiresAndKeepsUtf8) {
     const std::string text = "a \"quoted\" back\\slash\n\ttab \x01 С1 Ω";
-    JsonWriter json;
+    json::JsonWriter json;
     json.beginObject();
     json.key("text");
     json.value(text);
@@ -199,19 +214,19 @@ TEST(BoundaryTest, StartBlanksTheResultLabelsThenPresetsQ) {
 }
 
 TEST(BoundaryTest, TriggerChangeShowsThePrompt) {
-    EXPECT_EQ(eventsOf(zemlix_handle("Edit7Change", ",")),
+    EXPECT_EQ(eventsOf(handle("Edit7Change", ",")),
               (std::vector<Event>{write("Label15", kPrompt)}));
 }
 
 TEST(BoundaryTest, MissingValuesShowTheMessageAndWriteNothing) {
     setTNetworkTexts("14", "", "200");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ",")),
+    EXPECT_EQ(eventsOf(handle("Button4Click", ",")),
               (std::vector<Event>{box("message", "Введите недостающие величины")}));
 }
 
 TEST(BoundaryTest, ConversionErrorStopsAfterTheHeading) {
     setTNetworkTexts("abc", "50", "200");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ".")),
+    EXPECT_EQ(eventsOf(handle("Button4Click", ".")),
               (std::vector<Event>{write("Label16", kHeading),
                                   box("error", "'abc' is not a valid floating point value.")}));
 }
@@ -219,10 +234,10 @@ TEST(BoundaryTest, ConversionErrorStopsAfterTheHeading) {
 TEST(BoundaryTest, MathErrorBoxComesInTheMiddleOfTheCalculation) {
     // A negative inductance: the coil's square root fails after the
     // heading is written and before the result line is.
-    zemlix_set_text("Edit12", "-5");
-    zemlix_set_text("Edit13", "10");
-    zemlix_set_text("Edit14", "20");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button8Click", ",")),
+    setText("Edit12", "-5");
+    setText("Edit13", "10");
+    setText("Edit14", "20");
+    EXPECT_EQ(eventsOf(handle("Button8Click", ",")),
               (std::vector<Event>{write("Label35", kHeading), write("Label34", ""),
                                   box("math", "sqrt: DOMAIN error"),
                                   write("Label36", "Число витков = NAN")}));
@@ -230,11 +245,11 @@ TEST(BoundaryTest, MathErrorBoxComesInTheMiddleOfTheCalculation) {
 
 TEST(BoundaryTest, MathErrorBoxThenTheErrorOfALaterConversion) {
     // The input filter takes its square root before it reads the frequency.
-    zemlix_set_text("Edit4", " ");
-    zemlix_set_text("Edit1", "-50");
-    zemlix_set_text("Edit2", "12,5");
-    zemlix_set_text("Edit3", "1");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button1Click", ",")),
+    setText("Edit4", " ");
+    setText("Edit1", "-50");
+    setText("Edit2", "12,5");
+    setText("Edit3", "1");
+    EXPECT_EQ(eventsOf(handle("Button1Click", ",")),
               (std::vector<Event>{box("math", "sqrt: DOMAIN error"), write("Label5", kHeading),
                                   write("Label9", ""),
                                   box("error", "' ' is not a valid floating point value.")}));
@@ -242,11 +257,11 @@ TEST(BoundaryTest, MathErrorBoxThenTheErrorOfALaterConversion) {
 
 TEST(BoundaryTest, CompletedTNetworkInBothSeparators) {
     setTNetworkTexts("14", "50", "200");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ",")),
+    EXPECT_EQ(eventsOf(handle("Button4Click", ",")),
               (std::vector<Event>{write("Label16", kHeading), write("Label15", ""),
                                   write("Label17", "Индуктивность катушек L1 и L2= 1,14 мкГн"),
                                   write("Label18", "Величина емкости С1 = 113,74 пФ")}));
-    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", ".")),
+    EXPECT_EQ(eventsOf(handle("Button4Click", ".")),
               (std::vector<Event>{write("Label16", kHeading), write("Label15", ""),
                                   write("Label17", "Индуктивность катушек L1 и L2= 1.14 мкГн"),
                                   write("Label18", "Величина емкости С1 = 113.74 пФ")}));
@@ -254,25 +269,67 @@ TEST(BoundaryTest, CompletedTNetworkInBothSeparators) {
 
 TEST(BoundaryTest, TextsAreReadWithTheSeparatorGiven) {
     setTNetworkTexts("14,0", "50", "200");
-    const std::vector<Event> events = eventsOf(zemlix_handle("Button4Click", "."));
+    const std::vector<Event> events = eventsOf(handle("Button4Click", "."));
     EXPECT_EQ(events.back(), box("error", "'14,0' is not a valid floating point value."));
 }
 
 TEST(BoundaryTest, HandlersThatAreNotAPagesDoNothing) {
     for (const char* handler :
          {"Button2Click", "Button3Click", "Button9Click", "", "Edit5Change"}) {
-        EXPECT_STREQ(zemlix_handle(handler, "."), "[]") << handler;
+        EXPECT_STREQ(handle(handler, "."), "[]") << handler;
     }
 }
 
+// The handler stops where the memory runs out, here at the conversion
+// message that quotes a huge text, and the page still shows what it did
+// before and then the error box; with no memory at all, the box alone. The
+// page goes on afterwards.
+TEST(BoundaryTest, RunningOutOfMemoryShowsTheErrorBox) {
+    const std::string huge(1 << 20, 'x');
+    setTNetworkTexts(huge, "50", "200");
+    const Event outOfMemory = box("error", "Out of memory.");
+    const char* answer = nullptr;
+    {
+        // Copies of the text still fit; the message, longer, does not.
+        const RefusedAllocations refused(huge.size() + 16);
+        answer = handle("Button4Click", ".");
+    }
+    EXPECT_EQ(eventsOf(answer), (std::vector<Event>{write("Label16", kHeading), outOfMemory}));
+    {
+        const RefusedAllocations refused(0);
+        answer = handle("Button4Click", ".");
+    }
+    EXPECT_EQ(eventsOf(answer), std::vector<Event>{outOfMemory});
+
+    setTNetworkTexts("14", "50", "200");
+    EXPECT_EQ(eventsOf(handle("Button4Click", ".")).back(),
+              write("Label18", "Величина емкости С1 = 113.74 пФ"));
+}
+
 TEST(BoundaryTest, NullStringsReadAsEmpty) {
-    zemlix_set_text("Edit5", nullptr);
-    zemlix_set_text(nullptr, "14");
-    zemlix_set_text("Edit6", "50");
-    zemlix_set_text("Edit7", "200");
-    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", nullptr)),
+    zemlix_set_text("Edit5", 5, nullptr, 0);
+    zemlix_set_text(nullptr, 0, "14", 2);
+    setText("Edit6", "50");
+    setText("Edit7", "200");
+    EXPECT_EQ(eventsOf(zemlix_handle("Button4Click", 12, nullptr, 0)),
               (std::vector<Event>{box("message", "Введите недостающие величины")}));
-    EXPECT_STREQ(zemlix_handle(nullptr, "."), "[]");
+    EXPECT_STREQ(zemlix_handle(nullptr, 0, ".", 1), "[]");
+}
+
+// A text is its bytes, a NUL included, as in the window and zemlix-calc;
+// bytes that are not UTF-8 come back as U+FFFD, as zemlix-calc writes them.
+TEST(BoundaryTest, TextsWithNulAndControlCharactersReachTheConversion) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"14\0abc"s, "14\0abc"s}, {"\0"s, "\0"s},           {"1\x01\x1f\x7f"s, "1\x01\x1f\x7f"s},
+        {"1\b4\f"s, "1\b4\f"s},   {"14\xff"s, "14\uFFFD"s},
+    };
+    for (const auto& [text, quoted] : cases) {
+        setTNetworkTexts(text, "50", "200");
+        EXPECT_EQ(eventsOf(handle("Button4Click", ".")),
+                  (std::vector<Event>{
+                      write("Label16", kHeading),
+                      box("error", "'" + quoted + "' is not a valid floating point value.")}));
+    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 // A strict reader of the JSON that the web boundary writes, for its tests:
 // an independent check that the text is well formed and has the shape the
-// web page reads. Numbers are whole; \u escapes are read as the
-// ASCII control characters the writer escapes.
+// web page reads. Numbers are whole; the short escapes (\n, \t, ...) and
+// the \u00XX ones are read as the ASCII characters the writer escapes.
 #pragma once
 
 #include <map>
@@ -138,8 +138,10 @@ private:
             }
             const char escaped = peek();
             ++at_;
-            if (escaped == '"' || escaped == '\\') {
-                text += escaped;
+            constexpr std::string_view kShortEscapes = "\"\"\\\\b\bf\fn\nr\rt\t";
+            const std::size_t shortEscape = kShortEscapes.find(escaped);
+            if (shortEscape != std::string_view::npos && shortEscape % 2 == 0) {
+                text += kShortEscapes[shortEscape + 1];
             } else if (escaped == 'u' && text_.substr(at_, 2) == "00") {
                 text += static_cast<char>(
                     std::stoi(std::string(text_.substr(at_ + 2, 2)), nullptr, 16));

@@ -14,24 +14,28 @@ export interface Core {
   handle(handler: string, decimalSeparator: string): CoreEvent[];
 }
 
-// Copies `texts` into the core's heap for the time `use` runs. The heap,
-// unlike the stack that ccall would copy them to, takes a pasted text of
-// any length.
+// Copies `texts` into the core's heap for the time `use` runs, and hands
+// `use` each one's address and size in bytes, as the core takes them: a NUL
+// in a text is one of its characters, not its end. The heap, unlike the
+// stack that ccall would copy them to, takes a pasted text of any length.
 function withTexts<T>(
   module: ZemlixCoreModule,
   texts: string[],
-  use: (addresses: number[]) => T,
+  use: (addressesAndSizes: number[]) => T,
 ): T {
   const addresses: number[] = [];
+  const addressesAndSizes: number[] = [];
   try {
     for (const text of texts) {
-      const capacity = module.lengthBytesUTF8(text) + 1;
-      const address = module._malloc(capacity);
+      const size = module.lengthBytesUTF8(text);
+      // stringToUTF8 writes a NUL after the text, which the core never reads.
+      const address = module._malloc(size + 1);
       if (address === 0) throw new RangeError("Zemlix: no memory left for the text");
       addresses.push(address);
-      module.stringToUTF8(text, address, capacity);
+      module.stringToUTF8(text, address, size + 1);
+      addressesAndSizes.push(address, size);
     }
-    return use(addresses);
+    return use(addressesAndSizes);
   } finally {
     for (const address of addresses) module._free(address);
   }
@@ -47,11 +51,13 @@ export async function loadCore(): Promise<Core> {
     layouts: () => parse<Layouts>(module, module._zemlix_layouts()),
     start: () => parse<CoreEvent[]>(module, module._zemlix_start()),
     setText: (control, text) => {
-      withTexts(module, [control, text], ([c, t]) => module._zemlix_set_text(c, t));
+      withTexts(module, [control, text], ([c, cSize, t, tSize]) =>
+        module._zemlix_set_text(c, cSize, t, tSize),
+      );
     },
     handle: (handler, decimalSeparator) =>
-      withTexts(module, [handler, decimalSeparator], ([h, s]) =>
-        parse<CoreEvent[]>(module, module._zemlix_handle(h, s)),
+      withTexts(module, [handler, decimalSeparator], ([h, hSize, s, sSize]) =>
+        parse<CoreEvent[]>(module, module._zemlix_handle(h, hSize, s, sSize)),
       ),
   };
 }

@@ -47,6 +47,11 @@ const workedExamples = {
     ["-14", "50", "200"],
     ["0", "50", "200"],
     ["14", "50", "12a"],
+    // A NUL and other control characters are characters of the text.
+    ["14\u0000abc", "50", "200"],
+    ["\u0000", "50", "200"],
+    ["1\u00014", "50", "\u001f200\u007f"],
+    ["14", "\b50\f", "200"],
   ],
   "pi-network": [
     ["7", "50", "50", "1"],

@@ -3,30 +3,10 @@
 
 #include "json_writer.h"
 
-namespace zemlix::web {
+#include "json_number.h"
+#include "json_string.h"
 
-namespace {
-
-void appendString(std::string& out, std::string_view text) {
-    constexpr std::string_view kHexDigits = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHexDigits[byte >> 4];
-            out += kHexDigits[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-}  // namespace
+namespace zemlix::json {
 
 void JsonWriter::separate() {
     if (afterKey_) {
@@ -65,19 +45,24 @@ void JsonWriter::endArray() {
 
 void JsonWriter::key(std::string_view name) {
     separate();
-    appendString(text_, name);
+    appendJsonString(text_, name);
     text_ += ':';
     afterKey_ = true;
 }
 
 void JsonWriter::value(std::string_view text) {
     separate();
-    appendString(text_, text);
+    appendJsonString(text_, text);
 }
 
 void JsonWriter::value(int number) {
     separate();
     text_ += std::to_string(number);
+}
+
+void JsonWriter::value(double number) {
+    separate();
+    appendJsonNumber(text_, number);
 }
 
 void JsonWriter::value(bool truth) {
@@ -90,4 +75,4 @@ void JsonWriter::null() {
     text_ += "null";
 }
 
-}  // namespace zemlix::web
+}  // namespace zemlix::json

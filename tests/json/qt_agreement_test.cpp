@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A text written as a JSON string in pieces must be, byte for byte, what Qt
-// writes for the whole text at once, wherever the pieces are cut: in a
-// multi-byte sequence, in a broken one, between bytes that are not UTF-8.
-#include "json_string.h"
-
+// A text written as a JSON string must be, byte for byte, what Qt's JSON
+// writer gives for the same bytes read with QString::fromUtf8: whole
+// characters, broken ones, bytes that are not UTF-8, in any mix.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,7 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace zemlix::cli {
+#include "json_string.h"
+
+namespace zemlix::json {
 namespace {
 
 using namespace std::string_literals;
@@ -27,10 +27,9 @@ std::string qtJsonString(const std::string& text) {
     return json.mid(1, json.size() - 2).toStdString();  // without the brackets
 }
 
-std::string inPieces(const std::string& text, std::size_t piece) {
+std::string ourJsonString(const std::string& text) {
     std::string json;
-    writeJsonString(
-        text, [&json](std::string_view part) { json += part; }, piece);
+    appendJsonString(json, text);
     return json;
 }
 
@@ -65,25 +64,40 @@ const std::vector<std::string> kParts = {"a",
                                          "\xfe",
                                          "\xed\xa0\x80",
                                          "\xe0\x80\x80",
-                                         "\xf4\x90\x80\x80"};
+                                         "\xf4\x90\x80\x80",
+                                         "\xef\xbb\xbf",
+                                         "\xef\xbf\xbe",
+                                         "\b",
+                                         "\t",
+                                         "\n",
+                                         "/"};
 
-TEST(JsonString, PiecesJoinToWhatQtWritesForTheWhole) {
+TEST(JsonStringAsQt, MixesOfWholeAndBrokenCharacters) {
     std::mt19937 random(14);
     std::uniform_int_distribution<std::size_t> part(0, kParts.size() - 1);
     std::uniform_int_distribution<int> length(0, 40);
-    for (int round = 0; round < 5000; ++round) {
+    for (int round = 0; round < 30000; ++round) {
         std::string text;
         for (int i = length(random); i > 0; --i) {
             text += kParts[part(random)];
         }
-        const std::string expected = qtJsonString(text);
-        for (const std::size_t piece : {4, 5, 6, 7, 9, 16}) {
-            ASSERT_EQ(inPieces(text, piece), expected) << "piece " << piece << ": " << text;
+        ASSERT_EQ(ourJsonString(text), qtJsonString(text)) << text;
+    }
+}
+
+TEST(JsonStringAsQt, EveryTextOfUpToThreeBytes) {
+    for (unsigned first = 0; first < 256; ++first) {
+        for (unsigned second = 0; second < 256; ++second) {
+            for (const std::string end : {"", "\x80", "\xbf", "a", "\xff"}) {
+                const std::string text =
+                    std::string{static_cast<char>(first), static_cast<char>(second)} + end;
+                ASSERT_EQ(ourJsonString(text), qtJsonString(text)) << first << ' ' << second;
+            }
         }
     }
 }
 
-TEST(JsonString, LongTextsAcrossTheDefaultPiece) {
+TEST(JsonStringAsQt, LongTexts) {
     const std::vector<std::string> texts = {
         std::string(200'000, '5'),
         std::string(200'000, '\xff'),
@@ -97,11 +111,11 @@ TEST(JsonString, LongTextsAcrossTheDefaultPiece) {
         }(),
     };
     for (const std::string& text : texts) {
-        EXPECT_EQ(inPieces(text, kJsonStringPiece), qtJsonString(text)) << text.substr(0, 8);
+        EXPECT_EQ(ourJsonString(text), qtJsonString(text)) << text.substr(0, 8);
     }
 }
 
-TEST(JsonString, EmptyTextIsTwoQuotes) { EXPECT_EQ(inPieces("", kJsonStringPiece), "\"\""); }
+TEST(JsonStringAsQt, EmptyTextIsTwoQuotes) { EXPECT_EQ(ourJsonString(""), qtJsonString("")); }
 
 }  // namespace
-}  // namespace zemlix::cli
+}  // namespace zemlix::json

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace zemlix::check {
+namespace zemlix::numbers {
 
 // A finite, non-zero double as d.ddd × 10^exponent: `digits` holds d and
 // the ddd, never with a point.
@@ -42,4 +42,4 @@ std::string shortestNumber(double value);
 // on: "33.578", "0.948", "1.5e-05". Finite values only.
 std::string generalNumber(double value, int significant);
 
-}  // namespace zemlix::check
+}  // namespace zemlix::numbers

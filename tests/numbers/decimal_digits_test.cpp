@@ -19,7 +19,7 @@
 #include <charconv>
 #endif
 
-namespace zemlix::check {
+namespace zemlix::numbers {
 namespace {
 
 struct ShortestCase {
@@ -93,4 +93,4 @@ TEST(ShortestNumber, AgreesWithToCharsOnRandomDoubles) {
 #endif
 
 }  // namespace
-}  // namespace zemlix::check
+}  // namespace zemlix::numbers

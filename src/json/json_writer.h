@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes JSON text member by member, with the commas between values and
-// the escapes within strings. Texts are UTF-8 and pass through unchanged
-// apart from the escapes that JSON requires.
+// the strings as writeJsonString gives them.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zemlix::web {
+namespace zemlix::json {
 
 class JsonWriter {
 public:
@@ -25,6 +24,8 @@ public:
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
     void value(int number);
+    // Shortest round trip; null for infinities and NaN, which JSON lacks.
+    void value(double number);
     void value(bool truth);
     void null();
 
@@ -40,4 +41,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace zemlix::web
+}  // namespace zemlix::json

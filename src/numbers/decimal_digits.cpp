@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace zemlix::check {
+namespace zemlix::numbers {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string generalNumber(double value, int significant) {
     return scientific ? scientificText(number) : fixedText(number);
 }
 
-}  // namespace zemlix::check
+}  // namespace zemlix::numbers
