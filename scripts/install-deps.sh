@@ -38,6 +38,9 @@ done
 packages=(
   # build
   cmake g++ make qt6-base-dev
+  # the check window's plots; Debian 12's Qt Charts needs the OpenGL
+  # module's CMake files without depending on them
+  qt6-charts-dev libqt6opengl6-dev
   # the window's font: metrics of the classic sans fonts, with Cyrillic
   fonts-liberation2
 )

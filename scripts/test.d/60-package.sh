@@ -180,7 +180,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 note "Depends: $depends"
 # The libraries come from dpkg-shlibdeps; the font is named by hand.
 needed=(libc6 libstdc++6 libqt6core6)
-[ "$gui" = no ] || needed+=(libqt6gui6 libqt6widgets6 fonts-liberation2)
+[ "$gui" = no ] || needed+=(libqt6gui6 libqt6widgets6 libqt6charts6 fonts-liberation2)
 for package in "${needed[@]}"; do
   case ", $depends," in
     *", $package,"* | *", $package "*) ;;

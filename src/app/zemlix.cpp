@@ -3,6 +3,7 @@
 
 #include "zemlix.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,13 @@
 #include "about.h"
 #include "application_boxes.h"
 #include "calculator_page.h"
+#include "check_window.h"
 #include "designed_controls.h"
 #include "fitted_label.h"
 #include "guarded_handler.h"
 #include "page_handlers.h"
 #include "page_layouts.h"
+#include "page_registry.h"
 #include "system_decimal_separator.h"
 #include "tabbed_notebook.h"
 #include "utf8_text.h"
@@ -51,7 +54,9 @@ const std::map<std::string_view, Handler>& handlersByName() {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), notebook_(new zemlix::app::TabbedNotebook(this)) {
+    : QWidget(parent),
+      notebook_(new zemlix::app::TabbedNotebook(this)),
+      checkAction_(new QAction(QStringLiteral("Проверка…"), this)) {
     using zemlix::app::kMainWindowFrame;
     using zemlix::app::kNotebookLayout;
     setObjectName(fromUtf8(kMainWindowFrame.name));
@@ -64,8 +69,17 @@ TForm1::TForm1(QWidget* parent)
     notebook_->setFont(zemlix::app::designFont(kNotebookLayout.fontPixelHeight));
     notebook_->setGeometry(kNotebookLayout.left, kNotebookLayout.top, kNotebookLayout.width,
                            kNotebookLayout.height);
+    // F9 is free on every page and in every designed control; the check
+    // window opens with it wherever the focus is in this window.
+    checkAction_->setShortcut(Qt::Key_F9);
+    checkAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(checkAction_);
+    connect(checkAction_, &QAction::triggered, this,
+            [this] { runGuarded([this] { showCheckWindow(); }); });
     buildPages();
     notebook_->tabBar()->setFocus(Qt::OtherFocusReason);
+    connect(notebook_->tabBar(), &QTabBar::currentChanged, this,
+            [this] { runGuarded([this] { refreshCheckWindow(); }); });
 
     zemlix::calc::initialisePages(*this);
     readSeparatorFrom(zemlix::platform::systemDecimalSeparator);
@@ -82,6 +96,8 @@ void TForm1::buildPages() {
     QWidget* previousInTabOrder = notebook_->tabBar();
     for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
         QWidget* page = notebook_->addPage(fromUtf8(layout.caption));
+        page->setContextMenuPolicy(Qt::ActionsContextMenu);
+        page->addAction(checkAction_);
         const QHash<QString, QWidget*> created = zemlix::app::createControls(layout.controls, page);
         controls_.insert(created);
         zemlix::app::applyAccessibleDetails(layout.accessibleDetails, created);
@@ -143,6 +159,11 @@ void TForm1::setText(std::string_view control, std::string_view text) {
     }
 }
 
+void TForm1::setResultLine(std::string_view label, std::string_view text, std::string_view number) {
+    calculations_.noteResultNumber(label, number);
+    setText(label, text);
+}
+
 void TForm1::showMessage(std::string_view message) { zemlix::app::ShowMessage(fromUtf8(message)); }
 
 void TForm1::showMathError(std::string_view report) { zemlix::app::showMathErrorBox(report); }
@@ -161,7 +182,57 @@ void TForm1::runPageHandler(std::string_view name) {
     if (!handler) {
         throw std::out_of_range("The calculators have no page handler " + std::string(name));
     }
-    handler->run(*this, separator_);
+    if (handler->action != zemlix::calc::PageAction::Calculate) {
+        handler->run(*this, separator_);
+        return;
+    }
+    const zemlix::calc::CalculatorPage& page = *handler->page;
+    calculations_.begin(page);
+    bool completed = false;
+    try {
+        completed = handler->run(*this, separator_) == zemlix::calc::CalculationOutcome::Completed;
+    } catch (...) {
+        // The error box comes from the handler's edge; the check window
+        // meanwhile drops the figures that the calculation left behind.
+        endCalculation(page, false);
+        throw;
+    }
+    endCalculation(page, completed);
+}
+
+void TForm1::endCalculation(const zemlix::calc::CalculatorPage& page, bool completed) {
+    calculations_.end(page, completed, *this, separator_);
+    refreshCheckWindow();
+}
+
+const zemlix::calc::CalculatorPage& TForm1::shownPage() const {
+    const std::string_view caption =
+        zemlix::app::pageLayouts()
+            .at(static_cast<std::size_t>(notebook_->tabBar()->currentIndex()))
+            .caption;
+    for (const zemlix::calc::CalculatorPage* page : zemlix::calc::calculatorPages()) {
+        if (page->caption == caption) {
+            return *page;
+        }
+    }
+    throw std::out_of_range("No calculator has the page " + std::string(caption));
+}
+
+void TForm1::showCheckWindow() {
+    if (checkWindow_ == nullptr) {
+        checkWindow_ = new zemlix::app::CheckWindow(this);
+        checkWindow_->move(frameGeometry().topRight() + QPoint(1, 0));
+    }
+    refreshCheckWindow();
+    checkWindow_->show();
+    checkWindow_->raise();
+}
+
+void TForm1::refreshCheckWindow() {
+    if (checkWindow_ != nullptr) {
+        const zemlix::calc::CalculatorPage& page = shownPage();
+        checkWindow_->showCheck(page, calculations_.last(page));
+    }
 }
 
 void TForm1::Edit3Change() { runPageHandler("Edit3Change"); }

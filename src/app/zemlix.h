@@ -12,14 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_log.h"
 #include "decimal_separator.h"
 #include "page_view.h"
 
+class QAction;
 class TAboutBox;
 
 namespace zemlix::app {
+class CheckWindow;
 class TabbedNotebook;
-}
+}  // namespace zemlix::app
 
 class TForm1 : public QWidget, public zemlix::calc::PageView {
     Q_OBJECT
@@ -42,9 +45,21 @@ public:
     void readSeparatorFrom(SeparatorSource source);
     const zemlix::calc::DecimalSeparator& decimalSeparator() const { return separator_; }
 
+    // The page that the notebook shows.
+    const zemlix::calc::CalculatorPage& shownPage() const;
+
+    // «Проверка…»: the item of every page's context menu, and its key.
+    QAction* checkAction() const { return checkAction_; }
+    // Opens the check window beside this one, or brings it up.
+    void showCheckWindow();
+    // None until first opened.
+    zemlix::app::CheckWindow* checkWindow() const { return checkWindow_; }
+
     // The calculators' view of the pages.
     std::string text(std::string_view control) const override;
     void setText(std::string_view control, std::string_view text) override;
+    void setResultLine(std::string_view label, std::string_view text,
+                       std::string_view number) override;
     void showMessage(std::string_view message) override;
     void showMathError(std::string_view report) override;
 
@@ -73,12 +88,17 @@ private:
     void bindHandler(QWidget* control, std::string_view handler);
     void runPageHandler(std::string_view name);
     QWidget* requireControl(std::string_view name) const;
+    void endCalculation(const zemlix::calc::CalculatorPage& page, bool completed);
+    void refreshCheckWindow();
 
     zemlix::app::TabbedNotebook* notebook_;
     QHash<QString, QWidget*> controls_;
     TAboutBox* aboutBox_ = nullptr;
     SeparatorSource separatorSource_;
     zemlix::calc::DecimalSeparator separator_;
+    zemlix::app::CalculationLog calculations_;
+    QAction* checkAction_;
+    zemlix::app::CheckWindow* checkWindow_ = nullptr;
 };
 
 // The main window as the program's entry creates it.

@@ -20,6 +20,10 @@ namespace zemlix::check {
 inline constexpr std::size_t kCurvePoints = 351;
 SweepRange curveRange(double frequencyMhz);
 
+// The point of the curves at n·f, for n from 1 to 4: where a plot marks f
+// and its harmonics.
+constexpr std::size_t harmonicPoint(std::size_t n) { return 100 * n - 50; }
+
 struct CheckCurves {
     double frequencyMhz;      // f
     std::vector<double> mhz;  // the frequencies of every curve, f/2 … 4f

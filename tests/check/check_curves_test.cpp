@@ -52,6 +52,16 @@ TEST(CheckCurves, RunFromHalfToFourTimesFWithTheHarmonicsOnThem) {
     EXPECT_NEAR(curves->matchedTransferDb[f], 0.0, 1e-9);
 }
 
+TEST(CheckCurves, HarmonicPointsAreTheMultiplesOfF) {
+    for (const double f : {0.1357, 3.5, 14.0, 144.8}) {
+        const std::vector<double> mhz = sweepFrequencies(curveRange(f));
+        for (std::size_t n = 1; n <= 4; ++n) {
+            EXPECT_EQ(harmonicPoint(n), indexOf(CheckCurves{f, mhz, {}, {}, {}, {}}, n * f))
+                << n << "·" << f << " MHz";
+        }
+    }
+}
+
 TEST(CheckCurves, LeaveOutWhatCannotBeBuilt) {
     // R1 < R2: the input filter shows negative values and cannot match.
     const auto filter = checkCurves(

@@ -59,8 +59,8 @@ everything=$(missing test no "$work/empty")
 for package in qt6-base-dev fonts-liberation2 g++-i686-linux-gnu emscripten chromium nodejs npm reuse ngspice; do
   grep -qx -- "$package" <<<"$everything" || check "the test list names $package" "$package" ""
 done
-check "running needs the compiler, CMake, Qt and the font, nothing of the tests" \
-  "$(printf '%s\n' cmake g++ make qt6-base-dev fonts-liberation2)" "$(missing run no "$work/empty")"
+check "running needs the compiler, CMake, Qt with its charts and the font, nothing of the tests" \
+  "$(printf '%s\n' cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation2)" "$(missing run no "$work/empty")"
 check "an npm command of its own keeps Debian's npm package out" \
   "$(grep -vx npm <<<"$everything")" "$(missing test yes "$work/empty")"
 

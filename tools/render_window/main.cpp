@@ -11,10 +11,13 @@
 //   render_window --page N [--type TEXT]... [--press] --output FILE
 // draws only the window on page N (1 to 4) after typing each TEXT into the
 // page's edits in their tab order and, with --press, pressing the page's
-// "Выполнить расчет" button.
+// "Выполнить расчет" button. With --check the picture shows the check window
+// «Проверка» beside it, as F9 opens it.
+#include <QAction>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextStream>
@@ -25,6 +28,7 @@
 
 #include "about.h"
 #include "application.h"
+#include "check_window.h"
 #include "page_layouts.h"
 #include "tabbed_notebook.h"
 #include "utf8_text.h"
@@ -85,9 +89,28 @@ std::vector<QString> inTabOrder(const zemlix::app::PageLayout& layout,
     return names;
 }
 
+// The main window and, when open, the check window to its right, tops aligned.
+QPixmap grabWithCheckWindow(TForm1& form) {
+    const QPixmap main = form.grab();
+    if (form.checkWindow() == nullptr) {
+        return main;
+    }
+    const QPixmap check = form.checkWindow()->grab();
+    const qreal ratio = main.devicePixelRatio();
+    constexpr int kGap = 8;
+    QPixmap both(main.width() + kGap * static_cast<int>(ratio) + check.width(),
+                 std::max(main.height(), check.height()));
+    both.setDevicePixelRatio(ratio);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, main);
+    painter.drawPixmap(QPointF(main.deviceIndependentSize().width() + kGap, 0), check);
+    return both;
+}
+
 // One page as the user leaves it: texts typed into its edits in tab order,
 // and its calculate button, the first button in that order, pressed.
-int renderPage(int page, const QStringList& texts, bool press, const QString& output) {
+int renderPage(int page, const QStringList& texts, bool press, bool check, const QString& output) {
     const zemlix::app::PageLayout& layout = zemlix::app::pageLayouts().at(page);
     const std::vector<QString> edits = inTabOrder(layout, zemlix::app::ControlKind::Edit);
     if (texts.size() > static_cast<qsizetype>(edits.size())) {
@@ -106,7 +129,10 @@ int renderPage(int page, const QStringList& texts, bool press, const QString& ou
         const QString calculate = inTabOrder(layout, zemlix::app::ControlKind::Button).front();
         qobject_cast<QPushButton*>(form.control(calculate))->click();
     }
-    if (!form.grab().save(output)) {
+    if (check) {
+        form.checkAction()->trigger();
+    }
+    if (!grabWithCheckWindow(form).save(output)) {
         std::fprintf(stderr, "render_window: cannot write %s\n", qPrintable(output));
         return 1;
     }
@@ -123,8 +149,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption typeOption("type", "Type TEXT into the page's next edit in tab order.",
                                         "TEXT");
     const QCommandLineOption pressOption("press", "Press the page's calculate button.");
+    const QCommandLineOption checkOption("check", "Open the check window beside the window.");
     const QCommandLineOption outputOption("output", "The picture file to write.", "FILE");
-    parser.addOptions({pageOption, typeOption, pressOption, outputOption});
+    parser.addOptions({pageOption, typeOption, pressOption, checkOption, outputOption});
     parser.addPositionalArgument("folder", "Where the pictures of every page go.");
     parser.addHelpOption();
     parser.process(application);
@@ -137,7 +164,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         return renderPage(page - 1, parser.values(typeOption), parser.isSet(pressOption),
-                          parser.value(outputOption));
+                          parser.isSet(checkOption), parser.value(outputOption));
     }
 
     const QStringList positional = parser.positionalArguments();
