@@ -3,9 +3,7 @@
 
 #include "check_options.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include "power_text.h"
 
 namespace zemlix::cli {
 
@@ -14,19 +12,6 @@ namespace {
 constexpr std::string_view kCheck = "--check";
 constexpr std::string_view kPower = "--power";
 constexpr std::string_view kPowerIs = "--power=";
-
-// A power in watts, with a full stop or a comma before its fraction.
-std::optional<double> powerOf(std::string_view text) {
-    std::string plain(text);
-    std::replace(plain.begin(), plain.end(), ',', '.');
-    double watts = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), watts);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(watts) ||
-        watts <= 0.0) {
-        return std::nullopt;
-    }
-    return watts;
-}
 
 }  // namespace
 
@@ -56,7 +41,7 @@ std::variant<std::size_t, std::string> takeCheckOption(std::span<const std::stri
     if (options.powerGiven) {
         return std::string("--power is given twice");
     }
-    const std::optional<double> watts = powerOf(*value);
+    const std::optional<double> watts = check::powerWattsOf(*value);
     if (!watts) {
         return "--power needs a positive number of watts, not '" + std::string(*value) + "'";
     }

@@ -3,8 +3,7 @@
 
 #include "web_pages.h"
 
-#include <optional>
-#include <vector>
+#include <algorithm>
 
 #include "calculator_page.h"
 #include "decimal_separator.h"
@@ -42,7 +41,8 @@ std::string_view boxName(calc::PageEventKind kind) {
 
 }  // namespace
 
-WebPages::WebPages() : recorder_(pageControls()) {}
+WebPages::WebPages()
+    : recorder_(pageControls()), lastCalculations_(calc::calculatorPages().size()) {}
 
 std::string WebPages::start() {
     recorder_.clearEvents();
@@ -57,9 +57,32 @@ void WebPages::setText(std::string_view control, std::string_view text) {
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
     recorder_.clearEvents();
     if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
-        recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        const bool completed =
+            recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+        if (found->action == calc::PageAction::Calculate) {
+            keepCalculation(*found->page, completed);
+        }
     }
     return takeEvents();
+}
+
+const std::optional<PageCalculation>& WebPages::lastCalculation(std::size_t pageIndex) const {
+    static const std::optional<PageCalculation> none;
+    return pageIndex < lastCalculations_.size() ? lastCalculations_[pageIndex] : none;
+}
+
+void WebPages::keepCalculation(const calc::CalculatorPage& page, bool completed) {
+    PageCalculation kept{completed, {}, {}};
+    for (const calc::PageInput& input : page.inputs) {
+        kept.inputTexts.emplace_back(recorder_.textAt(recorder_.slotOf(input.control)));
+    }
+    for (const calc::ResultLine& line : page.resultLines) {
+        kept.resultNumbers.emplace_back(recorder_.numberAt(recorder_.slotOf(line.label)));
+    }
+    const auto pages = calc::calculatorPages();
+    const auto index =
+        static_cast<std::size_t>(std::find(pages.begin(), pages.end(), &page) - pages.begin());
+    lastCalculations_[index] = std::move(kept);
 }
 
 std::string WebPages::takeEvents() {
@@ -84,6 +107,11 @@ std::string WebPages::takeEvents() {
     json.endArray();
     recorder_.clearEvents();
     return json.text();
+}
+
+WebPages& sharedWebPages() {
+    static WebPages webPages;
+    return webPages;
 }
 
 }  // namespace zemlix::web

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "boundary_answer.h"
 #include "layout_json.h"
 #include "web_pages.h"
 
@@ -18,22 +19,7 @@ namespace {
 // JavaScript may pass null for a string; it reads as empty.
 std::string_view textOf(const char* text) { return text == nullptr ? std::string_view() : text; }
 
-zemlix::web::WebPages& pages() {
-    static zemlix::web::WebPages webPages;
-    return webPages;
-}
-
-// Keeps `make`'s answer in `kept` and returns it, or `fallback` when making
-// it failed.
-template <typename Make>
-const char* answer(std::string& kept, const char* fallback, Make make) noexcept {
-    try {
-        kept = make();
-        return kept.c_str();
-    } catch (...) {
-        return fallback;
-    }
-}
+zemlix::web::WebPages& pages() { return zemlix::web::sharedWebPages(); }
 
 }  // namespace
 
@@ -41,12 +27,12 @@ extern "C" {
 
 const char* zemlix_layouts() {
     static std::string layouts;
-    return answer(layouts, "{}", [] { return zemlix::web::layoutsJson(); });
+    return zemlix::web::keptAnswer(layouts, "{}", [] { return zemlix::web::layoutsJson(); });
 }
 
 const char* zemlix_start() {
     static std::string events;
-    return answer(events, "[]", [] { return pages().start(); });
+    return zemlix::web::keptAnswer(events, "[]", [] { return pages().start(); });
 }
 
 void zemlix_set_text(const char* control, const char* text) {
@@ -59,8 +45,8 @@ void zemlix_set_text(const char* control, const char* text) {
 
 const char* zemlix_handle(const char* handler, const char* decimalSeparator) {
     static std::string events;
-    return answer(events, "[]",
-                  [&] { return pages().handle(textOf(handler), textOf(decimalSeparator)); });
+    return zemlix::web::keptAnswer(
+        events, "[]", [&] { return pages().handle(textOf(handler), textOf(decimalSeparator)); });
 }
 
 }  // extern "C"
