@@ -25,7 +25,7 @@ std::optional<NetworkCheck> checkNetwork(const NetworkInputs& inputs, double pow
     }
     NetworkCheck check;
     const bool shownValid = inputs.shown.size() == valueCount(inputs.topology) &&
-                            std::ranges::all_of(inputs.shown, isPositiveFinite);
+                            std::all_of(inputs.shown.begin(), inputs.shown.end(), isPositiveFinite);
     if (shownValid) {
         const Ladder ladder =
             buildLadder(inputs.topology, inputs.r1Ohms, inputs.r2Ohms, inputs.shown);

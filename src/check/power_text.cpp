@@ -4,8 +4,9 @@
 #include "power_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace zemlix::check {
@@ -13,9 +14,17 @@ namespace zemlix::check {
 std::optional<double> powerWattsOf(std::string_view text) {
     std::string plain(text);
     std::replace(plain.begin(), plain.end(), ',', '.');
+    // A stream in the classic locale, not from_chars: the WebAssembly
+    // build's C++ library has no floating-point from_chars. Unlike from_chars
+    // it would take a leading blank or plus sign, which no number here has.
+    if (plain.empty() || plain.front() == '+' || plain.front() == ' ') {
+        return std::nullopt;
+    }
+    std::istringstream in(plain);
+    in.imbue(std::locale::classic());
     double watts = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), watts);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(watts) ||
+    in >> std::noskipws >> watts;
+    if (in.fail() || in.peek() != std::istringstream::traits_type::eof() || !std::isfinite(watts) ||
         watts <= 0.0) {
         return std::nullopt;
     }

@@ -3,9 +3,10 @@
 
 #include "significant_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "double_text.h"
 
 namespace zemlix::check {
 
@@ -27,11 +28,7 @@ std::string withSeparator(std::string_view text, const calc::DecimalSeparator& s
 
 // "d.ddde±xx", rounded once to the four digits.
 std::string scientificText(double x) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
-                                   kSignificantDigits - 1)
-                         .ptr;
-    return std::string(buffer, end);
+    return formattedDouble(x, std::chars_format::scientific, kSignificantDigits - 1);
 }
 
 // The scientific text's digits placed around the point.
@@ -88,10 +85,7 @@ std::string shortestText(double x, const calc::DecimalSeparator& separator) {
     if (!std::isfinite(x)) {
         return significantText(x, separator);
     }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    return withSeparator(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
-                         separator);
+    return withSeparator(shortestDouble(x), separator);
 }
 
 std::string impedanceText(std::complex<double> z, const calc::DecimalSeparator& separator) {

@@ -46,7 +46,7 @@ void writeComparison(JsonWriter& json, const check::PageCheck& check,
         json.key("caption");
         json.value("Число витков по расчету и по формуле Нагаоки");
         json.key("head");
-        writeTexts(json, {"", "Показано", "По Нагаоке"});
+        writeTexts(json, {"Величина", "Показано", "По Нагаоке"});
         json.key("rows");
         json.beginArray();
         writeTexts(json, {calc::namesOf(page.resultLines.front().quantity).column,
@@ -60,7 +60,7 @@ void writeComparison(JsonWriter& json, const check::PageCheck& check,
     json.key("caption");
     json.value("Показанные значения и согласованный расчет (2π, без округления)");
     json.key("head");
-    writeTexts(json, {"", "Показано", "Согласовано"});
+    writeTexts(json, {"Величина", "Показано", "Согласовано"});
     json.key("rows");
     json.beginArray();
     const std::vector<double>& matched = network.matched.values;
@@ -147,6 +147,8 @@ std::string checkPanelJson(const WebPages& pages, std::size_t pageIndex,
     json.value("Проверка");
     json.key("powerLabel");
     json.value("Мощность в нагрузке, Вт");
+    json.key("defaultPower");
+    json.value(check::shortestText(check::kDefaultPowerWatts, separator));
     json.key("filesLabel");
     json.value("Файлы схемы (от f/2 до 4f)");
     const std::optional<PageCalculation>& calculation = pages.lastCalculation(pageIndex);

@@ -18,7 +18,7 @@ namespace zemlix::web {
 // The panel's state: "none" before the page's first calculation, "stopped"
 // while its results come from a calculation that stopped, "checked" after
 // one that ran to its end.
-//   {"title", "powerLabel", "filesLabel", "state", "notice", "lines": [...],
+//   {"title", "powerLabel", "defaultPower", "filesLabel", "state", "notice", "lines": [...],
 //    "comparison": {"caption", "head": [3], "rows": [[3]...]} or null,
 //    "plot": (see check_plot.h) or null,
 //    "files": [{"format", "text", "name", "type"}...]}

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "double_text.h"
 #include "significant_text.h"
 
 namespace zemlix::web {
@@ -34,19 +34,12 @@ constexpr std::size_t kAt3F = 250;
 
 // A coordinate to a tenth of a unit, far finer than any screen shows.
 std::string coordinate(double x) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::round(x * 10) / 10,
-                                   std::chars_format::fixed, 1)
-                         .ptr;
-    return {buffer, end};
+    return check::formattedDouble(std::round(x * 10) / 10, std::chars_format::fixed, 1);
 }
 
 // A tick's number: four significant digits at most, no trailing zeros.
 std::string tickText(double x, const calc::DecimalSeparator& separator) {
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 4).ptr;
-    std::string text(buffer, end);
+    std::string text = check::formattedDouble(x, std::chars_format::general, 4);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, separator.utf8());
     }

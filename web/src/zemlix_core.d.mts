@@ -9,6 +9,8 @@ export interface ZemlixCoreModule {
   _zemlix_start(): number;
   _zemlix_set_text(control: number, text: number): void;
   _zemlix_handle(handler: number, decimalSeparator: number): number;
+  _zemlix_check_panel(page: number, decimalSeparator: number, powerText: number): number;
+  _zemlix_check_file(page: number, format: number, decimalSeparator: number): number;
   _malloc(size: number): number;
   _free(address: number): void;
   UTF8ToString(address: number): string;
