@@ -6,8 +6,9 @@
 //   - the site for a first visit: every file gzipped (target: 100 KB);
 //   - time to ready: navigation to enabled calculation buttons, cold cache
 //     (target: 150 ms);
-//   - a calculation, from the click to its last label, in script time
-//     (target: 1 ms);
+//   - a calculation with its check and plot, from the click to its last
+//     label and the check panel's last line, in script time (target: 16 ms,
+//     one frame);
 //   - Lighthouse 12.2.3 scores, desktop preset (target: 100 each) and the
 //     mobile one.
 // Usage: (cd bench/web && npm ci --ignore-scripts) && node bench/web/measure.mjs [--runs N]
@@ -28,8 +29,13 @@ const require = createRequire(import.meta.url);
 const { startServer } = require("../../web/tests/support/static-server.cjs");
 const { chromiumArguments } = require("../../web/tests/support/chromium.cjs");
 
-const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
-const site = process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
+const repository = path.resolve(
+  path.dirname(fileURLToPath(import.meta.url)),
+  "..",
+  "..",
+);
+const site =
+  process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
 const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
 const runsIndex = process.argv.indexOf("--runs");
 const runs = runsIndex > 0 ? Number(process.argv[runsIndex + 1]) : 20;
@@ -63,7 +69,8 @@ const calculations = [
   },
 ];
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(3)} ms`;
 
@@ -146,7 +153,9 @@ async function measureCalculation(browser, origin, calculation) {
   const context = await browser.newContext({ locale: "en-US" });
   const page = await context.newPage();
   await page.goto(`${origin}/`);
-  await page.locator(`#${calculation.button}:enabled`).waitFor({ state: "attached" });
+  await page
+    .locator(`#${calculation.button}:enabled`)
+    .waitFor({ state: "attached" });
   await page.getByRole("tab", { name: calculation.tab, exact: true }).click();
   for (const [edit, text] of Object.entries(calculation.texts)) {
     await page.locator(`#${edit}`).fill(text);
@@ -157,16 +166,21 @@ async function measureCalculation(browser, origin, calculation) {
     ({ button, last, clicks, warmUpClicks }) => {
       const element = document.getElementById(button);
       const label = document.getElementById(last);
+      const check = document.querySelector("#CheckPanel .CheckContent");
       const times = [];
       // The first clicks, before the JavaScript engine has compiled the
       // handlers, are not counted.
       for (let click = 0; click < warmUpClicks; ++click) element.click();
       for (let click = 0; click < clicks; ++click) {
         label.textContent = "";
+        check.replaceChildren();
         const start = performance.now();
         element.click();
         times.push(performance.now() - start);
-        if (label.textContent === "") throw new Error(`${last} was not written inside the click`);
+        if (label.textContent === "")
+          throw new Error(`${last} was not written inside the click`);
+        if (check.querySelector(".CheckLine") === null)
+          throw new Error("the check was not shown inside the click");
       }
       times.sort((a, b) => a - b);
       return {
@@ -176,20 +190,26 @@ async function measureCalculation(browser, origin, calculation) {
         text: label.textContent,
       };
     },
-    { button: calculation.button, last: calculation.last, clicks, warmUpClicks },
+    {
+      button: calculation.button,
+      last: calculation.last,
+      clicks,
+      warmUpClicks,
+    },
   );
   await context.close();
   console.log(
     `  ${calculation.tab}: mean ${ms(result.mean)}, median ${ms(result.median)}, ` +
-      `90th percentile ${ms(result.slow)}  (${result.text})   (target: 1 ms)`,
+      `90th percentile ${ms(result.slow)}  (${result.text})   (target: 16 ms)`,
   );
 }
 
 async function measureCalculations(browser, origin) {
   console.log(
-    `\nA calculation, click to last label, script time (${clicks} clicks each after ${warmUpClicks}):`,
+    `\nA calculation with its check and plot, click to last label and check line, script time (${clicks} clicks each after ${warmUpClicks}):`,
   );
-  for (const calculation of calculations) await measureCalculation(browser, origin, calculation);
+  for (const calculation of calculations)
+    await measureCalculation(browser, origin, calculation);
 }
 
 async function lighthouseScores(url) {
@@ -227,8 +247,11 @@ async function lighthouseScores(url) {
             audit.scoreDisplayMode !== "manual",
         )
         .map((audit) => `${audit.id} (${audit.displayValue || audit.score})`);
-      console.log(`\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores)}`);
-      if (failing.length > 0) console.log(`  audits below full marks: ${failing.join(", ")}`);
+      console.log(
+        `\nLighthouse ${lhr.lighthouseVersion}, ${preset}: ${JSON.stringify(scores)}`,
+      );
+      if (failing.length > 0)
+        console.log(`  audits below full marks: ${failing.join(", ")}`);
     }
   } finally {
     await chrome.kill();

@@ -4,19 +4,18 @@
 #include "power_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "decimal_digits.h"
 
 namespace zemlix::check {
 
 std::optional<double> powerWattsOf(std::string_view text) {
     std::string plain(text);
     std::replace(plain.begin(), plain.end(), ',', '.');
-    double watts = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), watts);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(watts) ||
-        watts <= 0.0) {
+    const std::optional<double> watts = numbers::readPlainNumber(plain);
+    if (!watts || !std::isfinite(*watts) || *watts <= 0.0) {
         return std::nullopt;
     }
     return watts;

@@ -123,4 +123,72 @@ std::string generalNumber(double value, int significant) {
     return scientific ? scientificText(number) : fixedText(number);
 }
 
+std::string fixedNumber(double value, int decimals) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    // The whole digits, then the fraction's after whatever the locale
+    // wrote for the point.
+    std::string number;
+    const char* c = text;
+    if (*c == '-') {
+        number += *c++;
+    }
+    while (*c >= '0' && *c <= '9') {
+        number += *c++;
+    }
+    if (decimals > 0) {
+        while (*c != '\0' && !(*c >= '0' && *c <= '9')) {
+            ++c;
+        }
+        number += '.';
+        number += c;
+    }
+    return number;
+}
+
+std::optional<double> readPlainNumber(std::string_view text) {
+    std::string digits;
+    std::size_t i = 0;
+    const auto takeDigits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            digits += text[i++];
+        }
+        return i - start;
+    };
+    const std::size_t whole = takeDigits();
+    std::size_t fraction = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fraction = takeDigits();
+    }
+    if (whole + fraction == 0) {
+        return std::nullopt;
+    }
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 6) {
+            exponent = exponent * 10 + (text[i++] - '0');
+        }
+        if (i == start) {
+            return std::nullopt;
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    // The digits as a whole number and a power of ten: no point, so no
+    // locale, comes into the reading.
+    const std::string scaled =
+        digits + "e" + std::to_string(exponent - static_cast<long>(fraction));
+    return std::strtod(scaled.c_str(), nullptr);
+}
+
 }  // namespace zemlix::numbers

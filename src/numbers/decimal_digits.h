@@ -6,7 +6,9 @@
 // floating-point to_chars), and never touched by the C library's locale.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zemlix::numbers {
 
@@ -41,5 +43,15 @@ std::string shortestNumber(double value);
 // trailing zeros, scientific for exponents below -4 or from `significant`
 // on: "33.578", "0.948", "1.5e-05". Finite values only.
 std::string generalNumber(double value, int significant);
+
+// Rounded to `decimals` places after the point, as printf's "%.*f" but
+// always with a full stop: "12.5", "-0.3". For coordinates and the like,
+// of a size that a screen can show.
+std::string fixedNumber(double value, int decimals);
+
+// A plain decimal number as data files and fields write it: digits with a
+// full stop before the fraction, an exponent ("1.5e-3") if any; no sign,
+// no blanks. Read without the locale; none for any other text.
+std::optional<double> readPlainNumber(std::string_view text);
 
 }  // namespace zemlix::numbers

@@ -3,6 +3,7 @@
 
 #include "web_pages.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <vector>
@@ -19,16 +20,24 @@ namespace {
 
 using json::JsonWriter;
 
-// Every page's inputs: the only texts that the handlers read, and so the
-// only ones kept; writes to labels are recorded, and setText ignores them.
-std::vector<std::string_view> pageInputs() {
-    std::vector<std::string_view> inputs;
+// Every control that a page's handlers read or write: the inputs' texts
+// for the handlers, the result lines' numbers for the check.
+std::vector<std::string_view> pageControls() {
+    std::vector<std::string_view> controls;
     for (const calc::CalculatorPage* page : calc::calculatorPages()) {
-        for (const calc::PageInput& input : page->inputs) {
-            inputs.push_back(input.control);
-        }
+        const std::vector<std::string_view> own = page->controls();
+        controls.insert(controls.end(), own.begin(), own.end());
     }
-    return inputs;
+    return controls;
+}
+
+bool isPageInput(std::string_view control) {
+    const auto pages = calc::calculatorPages();
+    return std::any_of(pages.begin(), pages.end(), [control](const calc::CalculatorPage* page) {
+        return std::any_of(
+            page->inputs.begin(), page->inputs.end(),
+            [control](const calc::PageInput& input) { return input.control == control; });
+    });
 }
 
 std::string_view boxName(calc::PageEventKind kind) {
@@ -47,7 +56,8 @@ std::string_view boxName(calc::PageEventKind kind) {
 
 }  // namespace
 
-WebPages::WebPages() : recorder_(pageInputs()) {}
+WebPages::WebPages()
+    : recorder_(pageControls()), lastCalculations_(calc::calculatorPages().size()) {}
 
 std::string WebPages::start() {
     recorder_.clearEvents();
@@ -56,7 +66,10 @@ std::string WebPages::start() {
 }
 
 void WebPages::setText(std::string_view control, std::string_view text) {
-    recorder_.putText(control, text);
+    // Labels are the handlers' to write.
+    if (isPageInput(control)) {
+        recorder_.putText(control, text);
+    }
 }
 
 std::string WebPages::handle(std::string_view handler, std::string_view decimalSeparator) {
@@ -64,7 +77,11 @@ std::string WebPages::handle(std::string_view handler, std::string_view decimalS
     bool outOfMemory = false;
     if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
         try {
-            recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+            const bool completed =
+                recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+            if (found->action == calc::PageAction::Calculate) {
+                keepCalculation(*found->page, completed);
+            }
         } catch (const std::bad_alloc&) {
             // Such as a message that quotes a huge text: what was written
             // before still shows.
@@ -72,6 +89,25 @@ std::string WebPages::handle(std::string_view handler, std::string_view decimalS
         }
     }
     return takeEvents(outOfMemory);
+}
+
+const std::optional<PageCalculation>& WebPages::lastCalculation(std::size_t pageIndex) const {
+    static const std::optional<PageCalculation> none;
+    return pageIndex < lastCalculations_.size() ? lastCalculations_[pageIndex] : none;
+}
+
+void WebPages::keepCalculation(const calc::CalculatorPage& page, bool completed) {
+    PageCalculation kept{completed, {}, {}};
+    for (const calc::PageInput& input : page.inputs) {
+        kept.inputTexts.emplace_back(recorder_.textAt(recorder_.slotOf(input.control)));
+    }
+    for (const calc::ResultLine& line : page.resultLines) {
+        kept.resultNumbers.emplace_back(recorder_.numberAt(recorder_.slotOf(line.label)));
+    }
+    const auto pages = calc::calculatorPages();
+    const auto index =
+        static_cast<std::size_t>(std::find(pages.begin(), pages.end(), &page) - pages.begin());
+    lastCalculations_[index] = std::move(kept);
 }
 
 std::string WebPages::takeEvents(bool outOfMemory) {
@@ -106,6 +142,11 @@ std::string WebPages::takeEvents(bool outOfMemory) {
     json.endArray();
     recorder_.clearEvents();
     return json.text();
+}
+
+WebPages& sharedWebPages() {
+    static WebPages webPages;
+    return webPages;
 }
 
 }  // namespace zemlix::web

@@ -6,8 +6,11 @@
 // what each handler did, as JSON events in order.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "page_recorder.h"
 
@@ -19,6 +22,15 @@ inline constexpr std::string_view kApplicationTitle = "zemlix";
 
 // What the error box says when a handler runs out of memory.
 inline constexpr std::string_view kOutOfMemoryText = "Out of memory.";
+
+// What a page's last calculation showed, kept for its check: the texts of
+// its inputs at the moment of the click and the number texts of its result
+// lines, in page order.
+struct PageCalculation {
+    bool completed = false;
+    std::vector<std::string> inputTexts;
+    std::vector<std::string> resultNumbers;
+};
 
 class WebPages {
 public:
@@ -39,12 +51,22 @@ public:
     // fit into the memory.
     std::string handle(std::string_view handler, std::string_view decimalSeparator);
 
+    // The last calculation of the page at `pageIndex` in notebook order;
+    // none before its first, or for a page that does not exist.
+    const std::optional<PageCalculation>& lastCalculation(std::size_t pageIndex) const;
+
 private:
     // The events recorded since the last call, as a JSON array, then the
     // out-of-memory box when `outOfMemory`.
     std::string takeEvents(bool outOfMemory = false);
 
+    void keepCalculation(const calc::CalculatorPage& page, bool completed);
+
     calc::PageRecorder recorder_;
+    std::vector<std::optional<PageCalculation>> lastCalculations_;
 };
+
+// The one set of pages that every exported function works on.
+WebPages& sharedWebPages();
 
 }  // namespace zemlix::web

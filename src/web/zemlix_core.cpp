@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "boundary_answer.h"
 #include "layout_json.h"
 #include "web_pages.h"
 
@@ -23,22 +24,7 @@ std::string_view textOf(const char* text, std::size_t size) {
     return text == nullptr ? std::string_view() : std::string_view(text, size);
 }
 
-zemlix::web::WebPages& pages() {
-    static zemlix::web::WebPages webPages;
-    return webPages;
-}
-
-// Keeps `make`'s answer in `kept` and returns it, or `fallback` when making
-// it failed.
-template <typename Make>
-const char* answer(std::string& kept, const char* fallback, Make make) noexcept {
-    try {
-        kept = make();
-        return kept.c_str();
-    } catch (...) {
-        return fallback;
-    }
-}
+zemlix::web::WebPages& pages() { return zemlix::web::sharedWebPages(); }
 
 // The answer of a handler when not even its events fit into the memory:
 // the error box alone, made without allocating.
@@ -51,12 +37,12 @@ extern "C" {
 
 const char* zemlix_layouts() {
     static std::string layouts;
-    return answer(layouts, "{}", [] { return zemlix::web::layoutsJson(); });
+    return zemlix::web::keptAnswer(layouts, "{}", [] { return zemlix::web::layoutsJson(); });
 }
 
 const char* zemlix_start() {
     static std::string events;
-    return answer(events, "[]", [] { return pages().start(); });
+    return zemlix::web::keptAnswer(events, "[]", [] { return pages().start(); });
 }
 
 void zemlix_set_text(const char* control, std::size_t controlSize, const char* text,
@@ -71,7 +57,7 @@ void zemlix_set_text(const char* control, std::size_t controlSize, const char* t
 const char* zemlix_handle(const char* handler, std::size_t handlerSize,
                           const char* decimalSeparator, std::size_t decimalSeparatorSize) {
     static std::string events;
-    return answer(events, kOutOfMemoryAnswer, [&] {
+    return zemlix::web::keptAnswer(events, kOutOfMemoryAnswer, [&] {
         return pages().handle(textOf(handler, handlerSize),
                               textOf(decimalSeparator, decimalSeparatorSize));
     });

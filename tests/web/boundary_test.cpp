@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "about_layout.h"
+#include "boundary_calls.h"
 #include "json_value.h"
 #include "json_writer.h"
 #include "page_layouts.h"
@@ -24,11 +25,13 @@ namespace {
 
 using namespace std::string_literals;
 
+using testing::handle;
 using testing::JsonArray;
 using testing::JsonObject;
 using testing::JsonReader;
 using testing::JsonValue;
 using testing::RefusedAllocations;
+using testing::setText;
 
 constexpr auto kHeading = "Результаты расчета";
 constexpr auto kPrompt = "Нажмите на клавишу <Выполнить расчет>";
@@ -70,16 +73,6 @@ std::vector<Event> eventsOf(const char* json) {
         }
     }
     return events;
-}
-
-// The boundary's functions on texts of any bytes, as the page passes them.
-void setText(std::string_view control, std::string_view text) {
-    zemlix_set_text(control.data(), control.size(), text.data(), text.size());
-}
-
-const char* handle(std::string_view handler, std::string_view decimalSeparator) {
-    return zemlix_handle(handler.data(), handler.size(), decimalSeparator.data(),
-                         decimalSeparator.size());
 }
 
 void setTNetworkTexts(std::string_view f, std::string_view r1, std::string_view r2) {

@@ -5,13 +5,17 @@
 // computed and written as text there, so the page shows exactly the digits
 // of the window. Strings cross as UTF-8; lists cross as JSON.
 import createZemlixCore, { type ZemlixCoreModule } from "./zemlix_core.mjs";
-import type { CoreEvent, Layouts } from "./core_rows.js";
+import type { CheckPanelRows, CoreEvent, Layouts } from "./core_rows.js";
 
 export interface Core {
   layouts(): Layouts;
   start(): CoreEvent[];
   setText(control: string, text: string): void;
   handle(handler: string, decimalSeparator: string): CoreEvent[];
+  // The check of the last calculation of a page (0 to 3 in notebook order).
+  checkPanel(page: number, decimalSeparator: string, powerText: string): CheckPanelRows;
+  // A file of that page's network: "csv", "touchstone" or "spice".
+  checkFile(page: number, format: string, decimalSeparator: string): string;
 }
 
 // Copies `texts` into the core's heap for the time `use` runs, and hands
@@ -58,6 +62,14 @@ export async function loadCore(): Promise<Core> {
     handle: (handler, decimalSeparator) =>
       withTexts(module, [handler, decimalSeparator], ([h, hSize, s, sSize]) =>
         parse<CoreEvent[]>(module, module._zemlix_handle(h, hSize, s, sSize)),
+      ),
+    checkPanel: (page, decimalSeparator, powerText) =>
+      withTexts(module, [decimalSeparator, powerText], ([s, sSize, p, pSize]) =>
+        parse<CheckPanelRows>(module, module._zemlix_check_panel(page, s, sSize, p, pSize)),
+      ),
+    checkFile: (page, format, decimalSeparator) =>
+      withTexts(module, [format, decimalSeparator], ([f, fSize, s, sSize]) =>
+        module.UTF8ToString(module._zemlix_check_file(page, f, fSize, s, sSize)),
       ),
   };
 }

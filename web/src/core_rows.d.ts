@@ -63,3 +63,45 @@ export type BoxKind = "message" | "error" | "math";
 export type CoreEvent =
   | { write: string; text: string }
   | { box: BoxKind; caption: string; text: string };
+
+// An SVG element of the check's plot, placed by the core: its tag, its
+// attributes (class included) and its text.
+export interface PlotShape {
+  tag: "line" | "path" | "rect" | "text";
+  attrs: Record<string, string>;
+  text: string;
+}
+
+export interface CheckPlot {
+  viewBox: string;
+  label: string;
+  shapes: PlotShape[];
+}
+
+export interface CheckComparison {
+  caption: string;
+  head: string[];
+  rows: string[][];
+}
+
+export interface CheckFile {
+  format: string;
+  text: string;
+  name: string;
+  type: string;
+}
+
+// The check panel of one page: "none" before its first calculation,
+// "stopped" while its results are a stopped calculation's.
+export interface CheckPanelRows {
+  title: string;
+  powerLabel: string;
+  defaultPower: string;
+  filesLabel: string;
+  state: "none" | "stopped" | "checked";
+  notice: string;
+  lines: string[];
+  comparison: CheckComparison | null;
+  plot: CheckPlot | null;
+  files: CheckFile[];
+}

@@ -5,6 +5,7 @@
 // blanks the result labels as the window's construction does, binds every
 // handler and, where the address links to a result, computes it.
 import { createAboutBox } from "./about_box.js";
+import { createCheckPanel } from "./check_panel.js";
 import { loadCore } from "./core.js";
 import type { ControlRow } from "./core_rows.js";
 import { decimalSeparator } from "./decimal_separator.js";
@@ -53,9 +54,14 @@ async function start(root: HTMLElement): Promise<void> {
   const edits = (page: number): HTMLInputElement[] =>
     Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
   const allEdits = layouts.pages.flatMap((_, page) => edits(page));
-  const runInCore = async (handler: string): Promise<void> => {
+  const checkPanel = createCheckPanel(root, core, () => separator ?? readSeparator());
+  // `afterCore` runs before the events are shown, so that whatever the
+  // core's state says is on the screen in the same frame as the labels.
+  const runInCore = async (handler: string, afterCore?: () => void): Promise<void> => {
     for (const edit of allEdits) core.setText(edit.id, edit.value);
-    await replayEvents(core.handle(handler, separator ?? readSeparator()), boxes);
+    const events = core.handle(handler, separator ?? readSeparator());
+    afterCore?.();
+    await replayEvents(events, boxes);
   };
   // The buttons whose handlers are the window's own, not a calculation's.
   const windowHandlers: Record<string, () => void> = {
@@ -83,7 +89,7 @@ async function start(root: HTMLElement): Promise<void> {
       }
       const calculate = async (): Promise<void> => {
         showResultLink(index + 1, edits(index));
-        await runInCore(row.handler);
+        await runInCore(row.handler, () => checkPanel.show(index));
       };
       calculations[index] = calculate;
       element.addEventListener("click", () => void calculate());
@@ -93,6 +99,9 @@ async function start(root: HTMLElement): Promise<void> {
   const link = readResultLink(location.search, layouts.pages.length);
   const linkedPage = link === undefined ? 0 : link.page - 1;
   mainWindow.notebook.select(linkedPage);
+  // Every page's panel says the same before its first calculation; from
+  // here on it follows the page shown.
+  mainWindow.notebook.onSelect((page) => checkPanel.show(page));
   mainWindow.notebook.tabs[linkedPage].focus();
   if (link !== undefined) {
     for (const edit of edits(linkedPage)) {

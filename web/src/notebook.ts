@@ -10,6 +10,8 @@ export interface Notebook {
   tabs: HTMLElement[];
   panels: HTMLElement[];
   select(index: number): void;
+  // Calls `listener` with the page's index whenever a page is selected.
+  onSelect(listener: (index: number) => void): void;
 }
 
 export function createNotebook(id: string, captions: string[]): Notebook {
@@ -39,6 +41,7 @@ export function createNotebook(id: string, captions: string[]): Notebook {
     panels.push(panel);
   });
 
+  const listeners: ((index: number) => void)[] = [];
   const select = (chosen: number): void => {
     tabs.forEach((tab, index) => {
       const selected = index === chosen;
@@ -46,6 +49,7 @@ export function createNotebook(id: string, captions: string[]): Notebook {
       tab.tabIndex = selected ? 0 : -1;
       panels[index].hidden = !selected;
     });
+    for (const listener of listeners) listener(chosen);
   };
 
   const keyTargets: Record<string, (current: number) => number> = {
@@ -66,5 +70,5 @@ export function createNotebook(id: string, captions: string[]): Notebook {
     });
   });
   select(0);
-  return { element, tabs, panels, select };
+  return { element, tabs, panels, select, onSelect: (listener) => listeners.push(listener) };
 }

@@ -15,6 +15,20 @@ export interface ZemlixCoreModule {
     decimalSeparator: number,
     decimalSeparatorSize: number,
   ): number;
+  _zemlix_check_panel(
+    page: number,
+    decimalSeparator: number,
+    decimalSeparatorSize: number,
+    powerText: number,
+    powerTextSize: number,
+  ): number;
+  _zemlix_check_file(
+    page: number,
+    format: number,
+    formatSize: number,
+    decimalSeparator: number,
+    decimalSeparatorSize: number,
+  ): number;
   _malloc(size: number): number;
   _free(address: number): void;
   UTF8ToString(address: number): string;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The README's pictures of the page: a T-network calculated on a wide
-// screen and on a phone. Written to docs/ only with
+// screen and on a phone, and its check panel on both. Written to docs/ only with
 // ZEMLIX_UPDATE_PICTURES=1, so that test runs leave tracked files alone.
 "use strict";
 
@@ -12,10 +12,23 @@ const { pageNamed } = require("./support/pages.cjs");
 const { screens } = require("./support/screens.cjs");
 
 const docs = path.resolve(__dirname, "..", "..", "docs");
+// What each picture shows: the elements it frames with a margin, or the
+// phone's screen as it is.
 const shots = [
-  { file: "web-wide.png", screen: screens.wide },
-  { file: "web-phone.png", screen: screens.phone },
+  { file: "web-wide.png", screen: screens.wide, framed: [".window"] },
+  { file: "web-phone.png", screen: screens.phone, framed: [] },
+  { file: "web-check-wide.png", screen: screens.wide, framed: [".window", "#CheckPanel"] },
+  { file: "web-check-phone.png", screen: screens.phone, framed: ["#CheckPanel"] },
 ];
+
+// The smallest rectangle around every box, `margin` wider on each side.
+function around(boxes, margin) {
+  const left = Math.max(0, Math.min(...boxes.map((box) => box.x)) - margin);
+  const top = Math.max(0, Math.min(...boxes.map((box) => box.y)) - margin);
+  const right = Math.max(...boxes.map((box) => box.x + box.width)) + margin;
+  const bottom = Math.max(...boxes.map((box) => box.y + box.height)) + margin;
+  return { x: left, y: top, width: right - left, height: bottom - top };
+}
 
 for (const shot of shots) {
   test.describe(shot.file, () => {
@@ -33,21 +46,17 @@ for (const shot of shots) {
       const run = await calculate(page, calculator);
       expect(run.labels.Label18).toBe("Величина емкости С1 = 113,74 пФ");
       await page.locator(`#${calculator.button}`).blur();
-      // The wide screen's picture is the designed window with a margin, not
+      // A picture of the window or the panel shows it with a margin, not
       // the empty screen around it.
-      const window = await page.locator(".window").boundingBox();
-      const margin = 8;
-      const clip = shot.screen.isMobile
-        ? undefined
-        : {
-            x: Math.max(0, window.x - margin),
-            y: Math.max(0, window.y - margin),
-            width: window.width + 2 * margin,
-            height: window.height + 2 * margin,
-          };
+      // Boxes from the top of the page, which is where a clip is measured.
+      await page.evaluate(() => window.scrollTo(0, 0));
+      const boxes = [];
+      for (const selector of shot.framed) boxes.push(await page.locator(selector).boundingBox());
+      const clip = boxes.length === 0 ? undefined : around(boxes, 8);
       await page.screenshot({
         path: path.join(docs, shot.file),
         clip,
+        fullPage: clip !== undefined,
         animations: "disabled",
         caret: "hide",
       });

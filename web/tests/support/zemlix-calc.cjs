@@ -40,4 +40,27 @@ function runTable(command, rows, separator) {
   return results;
 }
 
-module.exports = { runTable };
+// What a one-shot run prints to stdout with `options` before the page's
+// texts, in the locale of the separator.
+function runOnce(command, options, texts, separator) {
+  const run = spawnSync(program, [command, ...options, ...texts], {
+    env: { ...process.env, LC_ALL: localeFor[separator] },
+    encoding: "utf8",
+  });
+  if (run.error) throw new Error(`cannot run ${program} (set ZEMLIX_CALC): ${run.error.message}`);
+  if (run.status !== 0 && run.status !== 1) throw new Error(`${program} ${command}: ${run.stderr}`);
+  return run.stdout;
+}
+
+// The lines of `zemlix-calc PAGE --check [--power W] TEXT...` after its
+// empty line: the check alone.
+function runCheck(command, texts, separator, power) {
+  const options = power === undefined ? ["--check"] : ["--check", "--power", power];
+  const out = runOnce(command, options, texts, separator);
+  return out
+    .slice(out.indexOf("\n\n") + 2)
+    .replace(/\n$/, "")
+    .split("\n");
+}
+
+module.exports = { runTable, runOnce, runCheck };

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The files that the check panel offers of a page's network: the curves'
+// sweep as CSV or Touchstone, and a SPICE netlist, exactly as zemlix-calc
+// writes them for the same texts (--sweep F/2:4F:351, --spice).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator_page.h"
+#include "decimal_separator.h"
+#include "shown_network.h"
+#include "web_pages.h"
+
+namespace zemlix::web {
+
+struct CheckFileKind {
+    std::string_view format;  // what the page asks for
+    std::string_view text;    // its button's caption
+    std::string_view suffix;  // of the file's name
+    std::string_view type;    // its media type
+};
+
+inline constexpr std::array<CheckFileKind, 3> kCheckFileKinds{{
+    {"csv", "CSV", ".csv", "text/csv"},
+    {"touchstone", "Touchstone (.s2p)", ".s2p", "text/plain"},
+    {"spice", "SPICE (.cir)", ".cir", "text/plain"},
+}};
+
+// Texts kept with a calculation, as the check's functions take them.
+inline std::vector<std::string_view> viewsOf(const std::vector<std::string>& texts) {
+    return {texts.begin(), texts.end()};
+}
+
+// The network of the page's last calculation; none when the calculation
+// stopped or shows no network that can be built.
+std::optional<check::ShownNetwork> shownNetworkOfCalculation(
+    const calc::CalculatorPage& page, const PageCalculation& calculation,
+    const calc::DecimalSeparator& separator);
+
+// The file's text; empty for an unknown format.
+std::string checkFileText(const check::ShownNetwork& network, std::string_view format,
+                          const calc::DecimalSeparator& separator);
+
+}  // namespace zemlix::web

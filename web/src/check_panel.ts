@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The check panel: for the page shown, what the core's check of its last
+// calculation says, the shown values beside the matched ones, the plot and
+// the network's files. Every text, number and coordinate comes from the
+// core; this only puts them into elements.
+import type { Core } from "./core.js";
+import type { CheckComparison, CheckFile, CheckPanelRows, CheckPlot } from "./core_rows.js";
+
+const svgNamespace = "http://www.w3.org/2000/svg";
+
+export interface CheckPanel {
+  // Shows the check of `page` again: after its calculation, a page change
+  // or a new power.
+  show(page: number): void;
+}
+
+function element<K extends keyof HTMLElementTagNameMap>(
+  tag: K,
+  className: string,
+  text = "",
+): HTMLElementTagNameMap[K] {
+  const created = document.createElement(tag);
+  if (className !== "") created.className = className;
+  created.textContent = text;
+  return created;
+}
+
+function comparisonTable(comparison: CheckComparison): HTMLTableElement {
+  const table = element("table", "CheckComparison");
+  table.createCaption().textContent = comparison.caption;
+  const headRow = table.createTHead().insertRow();
+  for (const text of comparison.head) {
+    const cell = element("th", "", text);
+    cell.scope = "col";
+    headRow.append(cell);
+  }
+  const body = table.createTBody();
+  for (const [name, ...values] of comparison.rows) {
+    const row = body.insertRow();
+    const heading = element("th", "", name);
+    heading.scope = "row";
+    row.append(heading, ...values.map((value) => element("td", "", value)));
+  }
+  return table;
+}
+
+function plotPicture(plot: CheckPlot): SVGSVGElement {
+  const svg = document.createElementNS(svgNamespace, "svg");
+  svg.classList.add("CheckPlot");
+  svg.setAttribute("viewBox", plot.viewBox);
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", plot.label);
+  for (const shape of plot.shapes) {
+    const drawn = document.createElementNS(svgNamespace, shape.tag);
+    for (const [name, value] of Object.entries(shape.attrs)) drawn.setAttribute(name, value);
+    drawn.textContent = shape.text;
+    svg.append(drawn);
+  }
+  return svg;
+}
+
+// Hands a file that the core wrote to the browser's downloads.
+function download(file: CheckFile, text: string): void {
+  const address = URL.createObjectURL(new Blob([text], { type: file.type }));
+  const link = document.createElement("a");
+  link.href = address;
+  link.download = file.name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(address));
+}
+
+export function createCheckPanel(
+  host: HTMLElement,
+  core: Core,
+  separator: () => string,
+): CheckPanel {
+  // Before any calculation every page's panel is the same, and its texts
+  // need no separator: reading the separator would delay the window.
+  const first = core.checkPanel(0, ".", "");
+  const section = element("section", "");
+  section.id = "CheckPanel";
+  section.setAttribute("aria-labelledby", "CheckPanelTitle");
+  const title = element("h2", "", first.title);
+  title.id = "CheckPanelTitle";
+  const powerLabel = element("label", "CheckPowerLabel", first.powerLabel);
+  const power = element("input", "Edit");
+  power.id = "CheckPower";
+  power.type = "text";
+  power.inputMode = "decimal";
+  power.autocomplete = "off";
+  power.value = first.defaultPower;
+  powerLabel.htmlFor = power.id;
+  const content = element("div", "CheckContent");
+  section.append(title, powerLabel, power, content);
+  host.append(section);
+
+  let shown = 0;
+  const render = (rows: CheckPanelRows): void => {
+    const page = shown;
+    const parts: Element[] = [];
+    if (rows.notice !== "") parts.push(element("p", "CheckNotice", rows.notice));
+    if (rows.lines.length > 0) {
+      const list = element("ul", "CheckLines");
+      list.append(...rows.lines.map((line) => element("li", "CheckLine", line)));
+      parts.push(list);
+    }
+    if (rows.comparison !== null) parts.push(comparisonTable(rows.comparison));
+    if (rows.plot !== null) parts.push(plotPicture(rows.plot));
+    if (rows.files.length > 0) {
+      const files = element("div", "CheckFiles");
+      files.setAttribute("role", "group");
+      const label = element("span", "", rows.filesLabel);
+      label.id = "CheckFilesLabel";
+      files.setAttribute("aria-labelledby", label.id);
+      files.append(label);
+      for (const file of rows.files) {
+        const button = element("button", "Button", file.text);
+        button.type = "button";
+        button.dataset.format = file.format;
+        button.addEventListener("click", () =>
+          download(file, core.checkFile(page, file.format, separator())),
+        );
+        files.append(button);
+      }
+      parts.push(files);
+    }
+    content.replaceChildren(...parts);
+  };
+  const show = (page: number): void => {
+    shown = page;
+    render(core.checkPanel(page, separator(), power.value));
+  };
+  power.addEventListener("input", () => show(shown));
+  render(first);
+  return { show };
+}
