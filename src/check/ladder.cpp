@@ -5,6 +5,8 @@
 
 #include <numbers>
 
+#include "portable_arithmetic.h"
+
 namespace zemlix::check {
 
 double Ladder::omega(double hertz) { return 2.0 * std::numbers::pi * hertz; }
@@ -40,14 +42,14 @@ ChainMatrix Ladder::chain(double hertz) const {
 
 Complex Ladder::inputImpedance(double hertz) const {
     const ChainMatrix m = chain(hertz);
-    return (m.a * loadOhms + m.b) / (m.c * loadOhms + m.d);
+    return quotient(m.a * loadOhms + m.b, m.c * loadOhms + m.d);
 }
 
 double Ladder::transducerGain(double hertz) const {
     const ChainMatrix m = chain(hertz);
     // The source's open-circuit voltage over the load's voltage.
     const Complex ratio = m.a + m.b / loadOhms + sourceOhms * (m.c + m.d / loadOhms);
-    return 4.0 * sourceOhms / loadOhms / std::norm(ratio);
+    return 4.0 * sourceOhms / loadOhms / squaredMagnitude(ratio);
 }
 
 }  // namespace zemlix::check

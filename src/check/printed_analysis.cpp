@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "band_edge.h"
+#include "portable_arithmetic.h"
 #include "positive_finite.h"
 
 namespace zemlix::check {
@@ -15,8 +16,6 @@ namespace zemlix::check {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-double decibels(double powerRatio) { return 10.0 * std::log10(powerRatio); }
 
 struct Stresses {
     std::vector<ElementStress> elements;
@@ -39,16 +38,16 @@ Stresses stresses(const Ladder& ladder, double hertz, double powerWatts, bool wi
         double rmsCurrent;
         if (element->placement == Placement::Series) {
             const Complex z = Ladder::impedance(*element, w);
-            rmsVoltage = std::abs(current * z);
-            rmsCurrent = std::abs(current);
+            rmsVoltage = magnitude(current * z);
+            rmsCurrent = magnitude(current);
             voltage += current * z;
             if (withLoadedQ && element->part == Part::Inductor) {
                 result.loadedQ = rmsCurrent * rmsCurrent * std::abs(z.imag());
             }
         } else {
             const Complex y = Ladder::admittance(*element, w);
-            rmsVoltage = std::abs(voltage);
-            rmsCurrent = std::abs(voltage * y);
+            rmsVoltage = magnitude(voltage);
+            rmsCurrent = magnitude(voltage * y);
             current += voltage * y;
         }
         reversed.push_back({element->name, rmsVoltage, rmsCurrent});
@@ -78,10 +77,11 @@ bool hasNaN(const PrintedAnalysis& a) {
 }  // namespace
 
 double reflectionMagnitude(Complex impedance, double referenceOhms) {
-    // The complex quotient scales its operands, so impedances near the top
-    // of the double range do not overflow; a NaN stays NaN for the caller.
-    const double magnitude = std::abs((impedance - referenceOhms) / (impedance + referenceOhms));
-    return magnitude > 1.0 ? 1.0 : magnitude;
+    // Smith's quotient keeps impedances near the top of the double range
+    // from overflowing; a NaN stays NaN for the caller.
+    const double reflection =
+        magnitude(quotient(impedance - referenceOhms, impedance + referenceOhms));
+    return reflection > 1.0 ? 1.0 : reflection;
 }
 
 double standingWaveRatio(double reflection) {
@@ -99,7 +99,7 @@ std::optional<PrintedAnalysis> analyseLadder(const Ladder& ladder, double hertz,
     a.inputImpedance = zin;
     a.reflection = reflectionMagnitude(zin, ladder.sourceOhms);
     a.swr = standingWaveRatio(a.reflection);
-    a.returnLossDb = -20.0 * std::log10(a.reflection);
+    a.returnLossDb = -2.0 * decibels(a.reflection);  // 20·log10 of a voltage ratio
     a.mismatchLossDb = -decibels(1.0 - a.reflection * a.reflection);
     a.transferDb = decibels(gain);
     a.bandLowMhz = bandEdge(ladder, hertz, Side::Below);

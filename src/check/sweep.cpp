@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "portable_arithmetic.h"
 #include "printed_analysis.h"
 
 namespace zemlix::check {
@@ -18,11 +19,12 @@ std::vector<double> sweepFrequencies(const SweepRange& range) {
     if (range.points < 2) {
         return frequencies;
     }
-    // std::lerp is exact at both ends and monotonic in between, so the
-    // last point is TO itself and the points never step backwards.
+    // Exact at both ends and monotonic in between, so the last point is TO
+    // itself and the points never step backwards.
     const double last = static_cast<double>(range.points - 1);
     for (std::size_t i = 0; i < range.points; ++i) {
-        frequencies.push_back(std::lerp(range.fromMhz, range.toMhz, static_cast<double>(i) / last));
+        frequencies.push_back(
+            interpolate(range.fromMhz, range.toMhz, static_cast<double>(i) / last));
     }
     return frequencies;
 }
@@ -31,7 +33,7 @@ SweepPoint sweepPoint(const Ladder& ladder, double mhz) {
     const double hertz = mhz * 1e6;
     const Complex z = ladder.inputImpedance(hertz);
     const double swr = standingWaveRatio(reflectionMagnitude(z, ladder.sourceOhms));
-    return {mhz, z, swr, 10.0 * std::log10(ladder.transducerGain(hertz))};
+    return {mhz, z, swr, decibels(ladder.transducerGain(hertz))};
 }
 
 }  // namespace zemlix::check

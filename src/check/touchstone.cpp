@@ -7,6 +7,7 @@
 
 #include "decimal_digits.h"
 #include "export_text.h"
+#include "portable_arithmetic.h"
 
 namespace zemlix::check {
 
@@ -25,8 +26,9 @@ ScatteringMatrix scattering(const ChainMatrix& m, double referenceOhms) {
     const Complex b = m.b / referenceOhms;
     const Complex c = m.c * referenceOhms;
     const Complex denominator = m.a + b + c + m.d;
-    return {(m.a + b - c - m.d) / denominator, 2.0 / denominator,
-            2.0 * (m.a * m.d - m.b * m.c) / denominator, (-m.a + b - c + m.d) / denominator};
+    return {quotient(m.a + b - c - m.d, denominator), quotient(2.0, denominator),
+            quotient(2.0 * (m.a * m.d - m.b * m.c), denominator),
+            quotient(-m.a + b - c + m.d, denominator)};
 }
 
 void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::string_view title,

@@ -148,7 +148,8 @@ std::string fixedNumber(double value, int decimals) {
 
 std::optional<double> readPlainNumber(std::string_view text) {
     std::string digits;
-    std::size_t i = 0;
+    const bool negative = text.starts_with('-');
+    std::size_t i = negative ? 1 : 0;
     const auto takeDigits = [&] {
         const std::size_t start = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -168,7 +169,7 @@ std::optional<double> readPlainNumber(std::string_view text) {
     long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        const bool negative = i < text.size() && text[i] == '-';
+        const bool negativeExponent = i < text.size() && text[i] == '-';
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
             ++i;
         }
@@ -179,7 +180,7 @@ std::optional<double> readPlainNumber(std::string_view text) {
         if (i == start) {
             return std::nullopt;
         }
-        exponent = negative ? -exponent : exponent;
+        exponent = negativeExponent ? -exponent : exponent;
     }
     if (i != text.size()) {
         return std::nullopt;
@@ -188,7 +189,8 @@ std::optional<double> readPlainNumber(std::string_view text) {
     // locale, comes into the reading.
     const std::string scaled =
         digits + "e" + std::to_string(exponent - static_cast<long>(fraction));
-    return std::strtod(scaled.c_str(), nullptr);
+    const double magnitude = std::strtod(scaled.c_str(), nullptr);
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace zemlix::numbers

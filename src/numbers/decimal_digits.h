@@ -49,9 +49,10 @@ std::string generalNumber(double value, int significant);
 // of a size that a screen can show.
 std::string fixedNumber(double value, int decimals);
 
-// A plain decimal number as data files and fields write it: digits with a
-// full stop before the fraction, an exponent ("1.5e-3") if any; no sign,
-// no blanks. Read without the locale; none for any other text.
+// A plain decimal number as data files and fields write it: a minus sign
+// if negative, digits with a full stop before the fraction, an exponent
+// ("-1.5e-3") if any; no plus sign, no blanks. Read without the locale;
+// none for any other text.
 std::optional<double> readPlainNumber(std::string_view text);
 
 }  // namespace zemlix::numbers

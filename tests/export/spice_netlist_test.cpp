@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "decimal_digits.h"
 #include "ladder_cases.h"
 #include "text_lines.h"
 
@@ -47,8 +48,9 @@ std::vector<CircuitLine> passiveLines(const std::string& netlist) {
         CircuitLine& read = passive.emplace_back();
         std::string value;
         fields >> read.name >> read.from >> read.to >> value;
-        const auto result = std::from_chars(value.data(), value.data() + value.size(), read.value);
-        EXPECT_TRUE(result.ec == std::errc() && result.ptr == value.data() + value.size()) << *line;
+        const std::optional<double> number = numbers::readPlainNumber(value);
+        EXPECT_TRUE(number.has_value()) << *line;
+        read.value = number.value_or(0.0);
     }
     return passive;
 }

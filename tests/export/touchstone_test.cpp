@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "decimal_digits.h"
 #include "ladder_cases.h"
 #include "text_lines.h"
 
@@ -55,11 +56,9 @@ ScatteringMatrix expectedScattering(const Ladder& ladder, double mhz) {
 }
 
 double number(std::string_view text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size())
-        << "not a number: '" << text << "'";
-    return value;
+    const std::optional<double> value = numbers::readPlainNumber(text);
+    EXPECT_TRUE(value.has_value()) << "not a number: '" << text << "'";
+    return value.value_or(0.0);
 }
 
 struct TouchstoneFile {

@@ -74,6 +74,22 @@ TEST(GeneralNumber, DropsTrailingZerosAsPrintfDoes) {
     EXPECT_EQ(generalNumber(0.0, 12), "0");
 }
 
+TEST(ReadPlainNumber, ReadsDataNumbersAndNothingElse) {
+    EXPECT_EQ(readPlainNumber("100"), 100.0);
+    EXPECT_EQ(readPlainNumber("2.5"), 2.5);
+    EXPECT_EQ(readPlainNumber("-0.75"), -0.75);
+    EXPECT_EQ(readPlainNumber(".5"), 0.5);
+    EXPECT_EQ(readPlainNumber("5."), 5.0);
+    EXPECT_EQ(readPlainNumber("1.5e-3"), 1.5e-3);
+    EXPECT_EQ(readPlainNumber("3.3578000000000004e-11"), 33.578 * 1e-12);
+    EXPECT_EQ(readPlainNumber("1E+2"), 100.0);
+    EXPECT_EQ(readPlainNumber("1e999"), std::numeric_limits<double>::infinity());
+    for (const char* text : {"", "-", ".", "+5", " 5", "5 ", "1,5", "1e", "1e+", "0x10", "inf",
+                             "nan", "1.2.3", "--1", "1e5e5"}) {
+        EXPECT_EQ(readPlainNumber(text), std::nullopt) << "'" << text << "'";
+    }
+}
+
 #if defined(__cpp_lib_to_chars)
 // The library's shortest form is the reference where there is one: any
 // double, from every corner of the range.
