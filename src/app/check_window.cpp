@@ -36,13 +36,13 @@ QString askWithFileDialog(QWidget* parent, const QString& suggestedName, const Q
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить"), suggestedName, filter);
 }
 
-QString filterOf(NetworkFile kind) {
+QString filterOf(check::NetworkFile kind) {
     switch (kind) {
-        case NetworkFile::Csv:
+        case check::NetworkFile::Csv:
             return QStringLiteral("Таблица CSV (*.csv)");
-        case NetworkFile::Touchstone:
+        case check::NetworkFile::Touchstone:
             return QStringLiteral("Touchstone (*.s2p)");
-        case NetworkFile::Spice:
+        case check::NetworkFile::Spice:
             return QStringLiteral("Схема SPICE (*.cir)");
     }
     return {};
@@ -75,12 +75,13 @@ CheckWindow::CheckWindow(QWidget* parent)
     powerRow->addStretch();
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(newSaveButton(QStringLiteral("CheckSaveCsv"),
-                                     QStringLiteral("Сохранить CSV…"), NetworkFile::Csv));
+                                     QStringLiteral("Сохранить CSV…"), check::NetworkFile::Csv));
     saveRow->addWidget(newSaveButton(QStringLiteral("CheckSaveTouchstone"),
                                      QStringLiteral("Сохранить Touchstone…"),
-                                     NetworkFile::Touchstone));
+                                     check::NetworkFile::Touchstone));
     saveRow->addWidget(newSaveButton(QStringLiteral("CheckSaveSpice"),
-                                     QStringLiteral("Сохранить SPICE…"), NetworkFile::Spice));
+                                     QStringLiteral("Сохранить SPICE…"),
+                                     check::NetworkFile::Spice));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageCaption_);
@@ -93,7 +94,7 @@ CheckWindow::CheckWindow(QWidget* parent)
 }
 
 QPushButton* CheckWindow::newSaveButton(const QString& name, const QString& text,
-                                        NetworkFile kind) {
+                                        check::NetworkFile kind) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     connect(button, &QPushButton::clicked, this,
@@ -152,17 +153,17 @@ void CheckWindow::enableSaving() {
     }
 }
 
-void CheckWindow::save(NetworkFile kind) {
+void CheckWindow::save(check::NetworkFile kind) {
     if (!network_) {
         return;
     }
     const QString suggested =
-        fromUtf8(page_->name) + QLatin1Char('.') + fromUtf8(fileSuffixOf(kind));
+        fromUtf8(page_->name) + QLatin1Char('.') + fromUtf8(check::fileSuffixOf(kind));
     const QString path = askFileName_(this, suggested, filterOf(kind));
     if (path.isEmpty()) {
         return;
     }
-    const std::string bytes = networkFileBytes(*network_, kind, calculation_->separator);
+    const std::string bytes = check::networkFileText(*network_, kind, calculation_->separator);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "calculator_page.h"
-#include "network_file.h"
+#include "network_files.h"
 #include "shown_calculation.h"
 #include "shown_network.h"
 
@@ -49,12 +49,12 @@ public:
 
     // Saves the network of the page shown, as its button does; nothing
     // when the page's last calculation gives no network to save.
-    void save(NetworkFile kind);
+    void save(check::NetworkFile kind);
 
 private:
     void refresh();
     void enableSaving();
-    QPushButton* newSaveButton(const QString& name, const QString& text, NetworkFile kind);
+    QPushButton* newSaveButton(const QString& name, const QString& text, check::NetworkFile kind);
 
     QLabel* pageCaption_;
     QPlainTextEdit* lines_;

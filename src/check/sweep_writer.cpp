@@ -52,9 +52,9 @@ public:
         line_ += csv_ ? csvField(text) : std::string(text);
     }
 
-    void writeTo(std::ostream& out) {
+    void writeTo(const TextSink& out) {
         line_ += csv_ ? "\r\n" : "\n";
-        out << line_;
+        out(line_);
         line_.clear();
     }
 
@@ -64,7 +64,7 @@ private:
 };
 
 void writeDelimited(const Ladder& ladder, const std::vector<double>& frequencies, bool csv,
-                    const calc::DecimalSeparator& separator, std::ostream& out) {
+                    const calc::DecimalSeparator& separator, const TextSink& out) {
     DelimitedLine line(csv);
     for (const std::string_view column : kColumns) {
         line.add(column);
@@ -79,7 +79,7 @@ void writeDelimited(const Ladder& ladder, const std::vector<double>& frequencies
 }
 
 void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies,
-                    std::ostream& out) {
+                    const TextSink& out) {
     for (const double mhz : frequencies) {
         const SweepPoint point = sweepPoint(ladder, mhz);
         json::JsonWriter json;
@@ -96,7 +96,8 @@ void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies
         json.key("transfer_db");
         json.value(point.transferDb);
         json.endObject();
-        out << json.text() << '\n';
+        out(json.text());
+        out("\n");
     }
 }
 
@@ -104,7 +105,7 @@ void writeJsonLines(const Ladder& ladder, const std::vector<double>& frequencies
 
 void writeSweep(const Ladder& ladder, const SweepRange& range, SweepFormat format,
                 std::string_view title, const calc::DecimalSeparator& separator,
-                std::ostream& out) {
+                const TextSink& out) {
     const std::vector<double> frequencies = sweepFrequencies(range);
     switch (format) {
         case SweepFormat::Tsv:

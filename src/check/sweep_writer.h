@@ -6,7 +6,8 @@
 // JSON's numbers, or a Touchstone file of the network alone.
 #pragma once
 
-#include <ostream>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "decimal_separator.h"
@@ -17,9 +18,13 @@ namespace zemlix::check {
 
 enum class SweepFormat { Tsv, Csv, JsonLines, Touchstone };
 
+// Where written text goes, piece by piece: a stream, a string, a file.
+using TextSink = std::function<void(std::string_view)>;
+
 // Writes one row or object per frequency; numbers in the shortest text
 // that reads back as the same double. `title` heads a Touchstone file.
 void writeSweep(const Ladder& ladder, const SweepRange& range, SweepFormat format,
-                std::string_view title, const calc::DecimalSeparator& separator, std::ostream& out);
+                std::string_view title, const calc::DecimalSeparator& separator,
+                const TextSink& out);
 
 }  // namespace zemlix::check

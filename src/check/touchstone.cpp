@@ -32,16 +32,17 @@ ScatteringMatrix scattering(const ChainMatrix& m, double referenceOhms) {
 }
 
 void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::string_view title,
-                     std::ostream& out) {
-    out << "! " << asciiLine(title) << '\n'
-        << "! The LC network alone: R1 = " << numbers::shortestNumber(ladder.sourceOhms)
-        << " ohm and R2 = " << numbers::shortestNumber(ladder.loadOhms)
-        << " ohm are not part of it.\n"
-        << "! Port 1 is the R1 side, port 2 the R2 side. Elements from port 1:\n";
+                     const std::function<void(std::string_view)>& out) {
+    std::string head =
+        "! " + asciiLine(title) + '\n' +
+        "! The LC network alone: R1 = " + numbers::shortestNumber(ladder.sourceOhms) +
+        " ohm and R2 = " + numbers::shortestNumber(ladder.loadOhms) + " ohm are not part of it.\n" +
+        "! Port 1 is the R1 side, port 2 the R2 side. Elements from port 1:\n";
     for (const Element& element : ladder.elements) {
-        out << "!   " << elementDescription(element) << '\n';
+        head += "!   " + elementDescription(element) + '\n';
     }
-    out << "# MHz S RI R " << numbers::shortestNumber(kTouchstoneOhms) << '\n';
+    head += "# MHz S RI R " + numbers::shortestNumber(kTouchstoneOhms) + '\n';
+    out(head);
     std::string line;
     for (const double f : mhz) {
         const ScatteringMatrix s = scattering(ladder.chain(f * 1e6), kTouchstoneOhms);
@@ -51,7 +52,7 @@ void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::str
         appendComplex(line, s.s12);
         appendComplex(line, s.s22);
         line += '\n';
-        out << line;
+        out(line);
     }
 }
 

@@ -7,7 +7,7 @@
 // put the network between any source and load.
 #pragma once
 
-#include <ostream>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +34,6 @@ ScatteringMatrix scattering(const ChainMatrix& m, double referenceOhms);
 // f S11 S21 S12 S22, each as its real and imaginary part in the shortest
 // text that reads back as the same double.
 void writeTouchstone(const Ladder& ladder, std::span<const double> mhz, std::string_view title,
-                     std::ostream& out);
+                     const std::function<void(std::string_view)>& out);
 
 }  // namespace zemlix::check

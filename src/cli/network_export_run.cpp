@@ -48,7 +48,8 @@ int runNetworkExport(const PageCommand& command, const NetworkExportOptions& opt
     }
     const check::ShownNetwork& shown = std::get<check::ShownNetwork>(network);
     if (const auto* sweep = std::get_if<SweepExport>(&options.kind)) {
-        check::writeSweep(shown.ladder, sweep->range, sweep->format, shown.title, separator, out);
+        check::writeSweep(shown.ladder, sweep->range, sweep->format, shown.title, separator,
+                          [&out](std::string_view piece) { out << piece; });
     } else {
         out << check::spiceNetlist(shown.ladder, shown.frequencyMhz, shown.title);
     }

@@ -3,13 +3,10 @@
 
 #include "check_files.h"
 
-#include <sstream>
 #include <utility>
 #include <variant>
 
-#include "check_curves.h"
-#include "spice_netlist.h"
-#include "sweep_writer.h"
+#include "network_files.h"
 
 namespace zemlix::web {
 
@@ -29,17 +26,16 @@ std::optional<check::ShownNetwork> shownNetworkOfCalculation(
 
 std::string checkFileText(const check::ShownNetwork& network, std::string_view format,
                           const calc::DecimalSeparator& separator) {
+    if (format == "csv") {
+        return check::networkFileText(network, check::NetworkFile::Csv, separator);
+    }
+    if (format == "touchstone") {
+        return check::networkFileText(network, check::NetworkFile::Touchstone, separator);
+    }
     if (format == "spice") {
-        return check::spiceNetlist(network.ladder, network.frequencyMhz, network.title);
+        return check::networkFileText(network, check::NetworkFile::Spice, separator);
     }
-    if (format != "csv" && format != "touchstone") {
-        return {};
-    }
-    std::ostringstream out;
-    check::writeSweep(network.ladder, check::curveRange(network.frequencyMhz),
-                      format == "csv" ? check::SweepFormat::Csv : check::SweepFormat::Touchstone,
-                      network.title, separator, out);
-    return out.str();
+    return {};
 }
 
 }  // namespace zemlix::web

@@ -88,9 +88,9 @@ TouchstoneFile parsed(const std::string& text) {
 
 std::string touchstone(const Ladder& ladder, const std::vector<double>& mhz,
                        std::string_view title = "a test") {
-    std::ostringstream out;
-    writeTouchstone(ladder, mhz, title, out);
-    return out.str();
+    std::string text;
+    writeTouchstone(ladder, mhz, title, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 ScatteringMatrix fromRow(const std::vector<double>& row) {

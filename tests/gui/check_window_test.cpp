@@ -434,10 +434,10 @@ void CheckWindowTest::savesNothingWithoutANetwork() {
     for (const char* name : {"CheckSaveCsv", "CheckSaveTouchstone", "CheckSaveSpice"}) {
         QVERIFY(!window->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled());
     }
-    window->save(zemlix::app::NetworkFile::Spice);
+    window->save(zemlix::check::NetworkFile::Spice);
     QVERIFY(!asked);
     calculate(QStringLiteral("t-network"), {"14", "50", "200"});
-    window->save(zemlix::app::NetworkFile::Spice);
+    window->save(zemlix::check::NetworkFile::Spice);
     QVERIFY(asked);
 }
 

@@ -218,11 +218,11 @@ std::string directFile(int pageIndex, const std::vector<std::string>& texts,
     if (format == "spice") {
         return check::spiceNetlist(shown.ladder, shown.frequencyMhz, shown.title);
     }
-    std::ostringstream out;
+    std::string text;
     check::writeSweep(shown.ladder, check::curveRange(shown.frequencyMhz),
                       format == "csv" ? check::SweepFormat::Csv : check::SweepFormat::Touchstone,
-                      shown.title, separator, out);
-    return out.str();
+                      shown.title, separator, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 TEST(CheckPanelBoundaryTest, FilesAreTheNetworkOfTheLastCalculation) {
