@@ -137,13 +137,15 @@ QWidget* TForm1::requireControl(std::string_view name) const {
     return found;
 }
 
-std::string TForm1::text(std::string_view control) const {
+std::string_view TForm1::text(std::string_view control) const {
     QWidget* found = requireControl(control);
     if (auto* edit = qobject_cast<QLineEdit*>(found)) {
-        return edit->text().toStdString();
+        lastTextRead_ = edit->text().toStdString();
+        return lastTextRead_;
     }
     if (auto* label = qobject_cast<QLabel*>(found)) {
-        return label->text().toStdString();
+        lastTextRead_ = label->text().toStdString();
+        return lastTextRead_;
     }
     throw std::invalid_argument("The control " + std::string(control) + " holds no text");
 }
