@@ -91,7 +91,7 @@ class FixedPage final : public PageView {
 public:
     explicit FixedPage(std::vector<std::pair<std::string, std::string>> edits)
         : edits_(std::move(edits)) {}
-    std::string text(std::string_view control) const override {
+    std::string_view text(std::string_view control) const override {
         for (const auto& [name, text] : edits_) {
             if (name == control) {
                 return text;

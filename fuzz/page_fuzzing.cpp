@@ -31,7 +31,7 @@ public:
                  char separator, std::string_view input)
         : layout_(layout), edits_(std::move(edits)), separator_(separator), input_(input) {}
 
-    std::string text(std::string_view control) const override {
+    std::string_view text(std::string_view control) const override {
         const auto edit = edits_.find(control);
         require(edit != edits_.end(), "the calculation read a control that is not its page's edit",
                 input_);

@@ -18,7 +18,7 @@
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    using zemlix::app::kAboutBoxFrame;
+    using zemlix::layout::kAboutBoxFrame;
     setObjectName(zemlix::app::fromUtf8(kAboutBoxFrame.name));
     setWindowTitle(zemlix::app::fromUtf8(kAboutBoxFrame.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -27,8 +27,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setFixedSize(kAboutBoxFrame.width, kAboutBoxFrame.height);
 
     const QHash<QString, QWidget*> controls =
-        zemlix::app::createControls(zemlix::app::aboutLayout(), this);
-    zemlix::app::applyAccessibleDetails(zemlix::app::aboutAccessibleDetails(), controls);
+        zemlix::app::createControls(zemlix::layout::aboutLayout(), this);
+    zemlix::app::applyAccessibleDetails(zemlix::layout::aboutAccessibleDetails(), controls);
     // The panel frames the texts but takes no focus, so OK has it.
     controls.value(QStringLiteral("Panel1"))->setFocusPolicy(Qt::NoFocus);
     auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("OKButton")));

@@ -22,6 +22,12 @@
 
 namespace zemlix::app {
 
+using layout::AccessibleDetail;
+using layout::ControlDescription;
+using layout::ControlKind;
+using layout::FontColour;
+using layout::FontDescription;
+
 namespace {
 
 QColor colourOf(FontColour colour) {
@@ -58,7 +64,7 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
     switch (description.kind) {
         case ControlKind::Label: {
             auto* label = new FittedLabel(text, parent);
-            label->setWordWrap((description.options & kWordWrap) != 0);
+            label->setWordWrap((description.options & layout::kWordWrap) != 0);
             return label;
         }
         case ControlKind::Edit: {
@@ -71,7 +77,7 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(text, parent);
-            const bool isDefault = (description.options & kDefaultButton) != 0;
+            const bool isDefault = (description.options & layout::kDefaultButton) != 0;
             button->setAutoDefault(isDefault);
             button->setDefault(isDefault);
             return button;
@@ -80,7 +86,7 @@ QWidget* makeWidget(const ControlDescription& description, QWidget* parent) {
             return new QGroupBox(text, parent);
         case ControlKind::Image: {
             auto* image = new PictureLabel(text, parent);
-            image->setScaledContents((description.options & kStretch) != 0);
+            image->setScaledContents((description.options & layout::kStretch) != 0);
             return image;
         }
         case ControlKind::Panel:

@@ -23,12 +23,12 @@ QFont designFont(int pixelHeight, bool bold = false);
 // font and kind's behaviour, named by its designed name; a label is a
 // FittedLabel, an image a PictureLabel. Handlers and tab order are left to
 // the window that owns the control.
-QWidget* createControl(const ControlDescription& description, QWidget* parent);
+QWidget* createControl(const layout::ControlDescription& description, QWidget* parent);
 
 // Creates every control of `layout` in order, on `root` or on the earlier
 // control that a row names as its parent, and gives them back by name.
 // Throws std::out_of_range for a parent that the layout has not created.
-QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& layout,
+QHash<QString, QWidget*> createControls(const std::vector<layout::ControlDescription>& layout,
                                         QWidget* root);
 
 // Gives assistive technology what the rows cannot: each captioned edit gets
@@ -37,7 +37,7 @@ QHash<QString, QWidget*> createControls(const std::vector<ControlDescription>& l
 // changes), and each described picture its description. Throws
 // std::out_of_range for a control missing from `controls`, and
 // std::invalid_argument for a caption that is not a label.
-void applyAccessibleDetails(const std::vector<AccessibleDetail>& details,
+void applyAccessibleDetails(const std::vector<layout::AccessibleDetail>& details,
                             const QHash<QString, QWidget*>& controls);
 
 }  // namespace zemlix::app

@@ -57,12 +57,12 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       notebook_(new zemlix::app::TabbedNotebook(this)),
       checkAction_(new QAction(QStringLiteral("Проверка…"), this)) {
-    using zemlix::app::kMainWindowFrame;
-    using zemlix::app::kNotebookLayout;
+    using zemlix::layout::kMainWindowFrame;
+    using zemlix::layout::kNotebookLayout;
     setObjectName(fromUtf8(kMainWindowFrame.name));
     setWindowTitle(fromUtf8(kMainWindowFrame.caption));
     setFont(zemlix::app::designFont(kMainWindowFrame.fontPixelHeight));
-    move(zemlix::app::kMainWindowLeft, zemlix::app::kMainWindowTop);
+    move(zemlix::layout::kMainWindowLeft, zemlix::layout::kMainWindowTop);
     resize(kMainWindowFrame.width, kMainWindowFrame.height);
 
     notebook_->setObjectName(fromUtf8(kNotebookLayout.name));
@@ -94,7 +94,7 @@ QWidget* TForm1::control(const QString& name) const { return controls_.value(nam
 
 void TForm1::buildPages() {
     QWidget* previousInTabOrder = notebook_->tabBar();
-    for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
+    for (const zemlix::layout::PageLayout& layout : zemlix::layout::pageLayouts()) {
         QWidget* page = notebook_->addPage(fromUtf8(layout.caption));
         page->setContextMenuPolicy(Qt::ActionsContextMenu);
         page->addAction(checkAction_);
@@ -102,12 +102,12 @@ void TForm1::buildPages() {
         controls_.insert(created);
         zemlix::app::applyAccessibleDetails(layout.accessibleDetails, created);
         std::vector<std::pair<int, QWidget*>> tabStops;
-        for (const zemlix::app::ControlDescription& description : layout.controls) {
+        for (const zemlix::layout::ControlDescription& description : layout.controls) {
             QWidget* control = created.value(fromUtf8(description.name));
             if (!description.handler.empty()) {
                 bindHandler(control, description.handler);
             }
-            if (description.tabOrder != zemlix::app::kNoTabStop) {
+            if (description.tabOrder != zemlix::layout::kNoTabStop) {
                 tabStops.emplace_back(description.tabOrder, control);
             }
         }
@@ -137,13 +137,15 @@ QWidget* TForm1::requireControl(std::string_view name) const {
     return found;
 }
 
-std::string TForm1::text(std::string_view control) const {
+std::string_view TForm1::text(std::string_view control) const {
     QWidget* found = requireControl(control);
     if (auto* edit = qobject_cast<QLineEdit*>(found)) {
-        return edit->text().toStdString();
+        lastTextRead_ = edit->text().toStdString();
+        return lastTextRead_;
     }
     if (auto* label = qobject_cast<QLabel*>(found)) {
-        return label->text().toStdString();
+        lastTextRead_ = label->text().toStdString();
+        return lastTextRead_;
     }
     throw std::invalid_argument("The control " + std::string(control) + " holds no text");
 }
@@ -207,7 +209,7 @@ void TForm1::endCalculation(const zemlix::calc::CalculatorPage& page, bool compl
 
 const zemlix::calc::CalculatorPage& TForm1::shownPage() const {
     const std::string_view caption =
-        zemlix::app::pageLayouts()
+        zemlix::layout::pageLayouts()
             .at(static_cast<std::size_t>(notebook_->tabBar()->currentIndex()))
             .caption;
     for (const zemlix::calc::CalculatorPage* page : zemlix::calc::calculatorPages()) {

@@ -56,7 +56,7 @@ public:
     zemlix::app::CheckWindow* checkWindow() const { return checkWindow_; }
 
     // The calculators' view of the pages.
-    std::string text(std::string_view control) const override;
+    std::string_view text(std::string_view control) const override;
     void setText(std::string_view control, std::string_view text) override;
     void setResultLine(std::string_view label, std::string_view text,
                        std::string_view number) override;
@@ -99,6 +99,8 @@ private:
     zemlix::app::CalculationLog calculations_;
     QAction* checkAction_;
     zemlix::app::CheckWindow* checkWindow_ = nullptr;
+    // The UTF-8 of the text last read, which text() hands out as a view.
+    mutable std::string lastTextRead_;
 };
 
 // The main window as the program's entry creates it.

@@ -6,15 +6,18 @@
 namespace zemlix::calc {
 
 std::string errorBoxText(std::string_view message) {
+    const std::string_view ending = errorBoxEnding(message);
+    std::string text;
+    text.reserve(message.size() + ending.size());
+    text.append(message);
+    text.append(ending);
+    return text;
+}
+
+std::string_view errorBoxEnding(std::string_view message) {
     const bool needsFullStop = !message.empty() && static_cast<unsigned char>(message.back()) >
                                                        static_cast<unsigned char>('.');
-    std::string text;
-    text.reserve(message.size() + 1);
-    text.append(message);
-    if (needsFullStop) {
-        text.push_back('.');
-    }
-    return text;
+    return needsFullStop ? "." : "";
 }
 
 }  // namespace zemlix::calc

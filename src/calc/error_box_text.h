@@ -14,4 +14,8 @@ namespace zemlix::calc {
 // "," or a blank does not; an empty message stays empty.
 std::string errorBoxText(std::string_view message);
 
+// What errorBoxText puts behind the message: "." or nothing. For a caller
+// that writes the message where it goes without a copy of its own.
+std::string_view errorBoxEnding(std::string_view message);
+
 }  // namespace zemlix::calc

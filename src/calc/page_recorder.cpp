@@ -8,7 +8,7 @@ namespace zemlix::calc {
 PageRecorder::PageRecorder(std::vector<std::string_view> controls) {
     slots_.reserve(controls.size());
     for (const std::string_view control : controls) {
-        slots_.push_back({control, {}, {}});
+        slots_.push_back({control, {}, std::nullopt, {}});
     }
 }
 
@@ -23,6 +23,15 @@ std::size_t PageRecorder::slotOf(std::string_view control) const {
 void PageRecorder::putText(std::size_t slot, std::string_view text) {
     if (slot < slots_.size()) {
         slots_[slot].text.assign(text);
+        slots_[slot].lent.reset();
+        slots_[slot].number.clear();
+    }
+}
+
+void PageRecorder::lendText(std::size_t slot, std::string_view text) {
+    if (slot < slots_.size()) {
+        slots_[slot].text.clear();
+        slots_[slot].lent = text;
         slots_[slot].number.clear();
     }
 }
@@ -43,9 +52,9 @@ void PageRecorder::clearEvents() {
     eventTexts_.clear();
 }
 
-std::string PageRecorder::text(std::string_view control) const {
+std::string_view PageRecorder::text(std::string_view control) const {
     const std::size_t slot = slotOf(control);
-    return slot < slots_.size() ? slots_[slot].text : std::string();
+    return slot < slots_.size() ? textAt(slot) : std::string_view();
 }
 
 void PageRecorder::setText(std::string_view control, std::string_view text) {
@@ -71,10 +80,15 @@ void PageRecorder::showMathError(std::string_view report) {
     record(PageEventKind::MathErrorBox, {}, report);
 }
 
-void PageRecorder::record(PageEventKind kind, std::string_view control, std::string_view text) {
-    events_.push_back({kind, eventTexts_.size(), control.size(), text.size()});
+void PageRecorder::record(PageEventKind kind, std::string_view control, std::string_view text,
+                          std::string_view ending) {
+    // Room for all of it at once: appending piece by piece could grow the
+    // texts twice, and a failure leaves no event without its text.
+    eventTexts_.reserve(eventTexts_.size() + control.size() + text.size() + ending.size());
+    events_.push_back({kind, eventTexts_.size(), control.size(), text.size() + ending.size()});
     eventTexts_ += control;
     eventTexts_ += text;
+    eventTexts_ += ending;
 }
 
 }  // namespace zemlix::calc

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,9 @@ public:
     // The position of a kept control, or controlCount() when it is not kept.
     std::size_t slotOf(std::string_view control) const;
     std::size_t controlCount() const { return slots_.size(); }
-    std::string_view textAt(std::size_t slot) const { return slots_[slot].text; }
+    std::string_view textAt(std::size_t slot) const {
+        return slots_[slot].lent ? *slots_[slot].lent : slots_[slot].text;
+    }
     // The number text of the result line last written into the control;
     // empty when none was written since its text was last put.
     std::string_view numberAt(std::size_t slot) const { return slots_[slot].number; }
@@ -52,6 +55,11 @@ public:
     // controls are ignored.
     void putText(std::size_t slot, std::string_view text);
     void putText(std::string_view control, std::string_view text);
+    // Puts a text into a kept control as putText does, but without a copy:
+    // the caller keeps `text` unchanged until the control's text is put or
+    // lent again. A row of a table lends its texts, which may be as long as
+    // the memory allows.
+    void lendText(std::size_t slot, std::string_view text);
 
     // The page's calculate button, and any page handler. An error that
     // stops the calculation is recorded as the application error box with
@@ -72,7 +80,7 @@ public:
     // Forgets the events; the kept texts stay.
     void clearEvents();
 
-    std::string text(std::string_view control) const override;
+    std::string_view text(std::string_view control) const override;
     void setText(std::string_view control, std::string_view text) override;
     void setResultLine(std::string_view label, std::string_view text,
                        std::string_view number) override;
@@ -83,6 +91,7 @@ private:
     struct Slot {
         std::string_view control;
         std::string text;
+        std::optional<std::string_view> lent;  // the text when it is lent
         std::string number;
     };
     // An event's control name and text live in eventTexts_, one after the
@@ -95,14 +104,18 @@ private:
         std::size_t textSize;
     };
 
-    void record(PageEventKind kind, std::string_view control, std::string_view text);
+    // Records an event whose text is `text` followed by `ending`.
+    void record(PageEventKind kind, std::string_view control, std::string_view text,
+                std::string_view ending = {});
 
     template <typename Handle>
     bool recordingErrors(Handle handle) {
         try {
             return handle() == CalculationOutcome::Completed;
         } catch (const Exception& error) {
-            record(PageEventKind::ErrorBox, {}, errorBoxText(error.message()));
+            // The message may quote a text of any length: it goes into the
+            // record as it is, with no box text copied from it first.
+            record(PageEventKind::ErrorBox, {}, error.message(), errorBoxEnding(error.message()));
             return false;
         }
     }

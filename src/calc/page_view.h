@@ -5,7 +5,6 @@
 // command-line calculator and the tests each provide one.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace zemlix::calc {
@@ -15,7 +14,9 @@ public:
     virtual ~PageView() = default;
 
     // The current text of an input edit, named as on the page ("Edit5").
-    virtual std::string text(std::string_view control) const = 0;
+    // The view stays valid until the next call on the page: a text as long
+    // as the user likes is not copied on each read.
+    virtual std::string_view text(std::string_view control) const = 0;
 
     // Replaces the whole text of a label (or, once at start, an edit).
     virtual void setText(std::string_view control, std::string_view text) = 0;

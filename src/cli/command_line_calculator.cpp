@@ -139,7 +139,7 @@ int runOnce(const PageCommand& command, std::span<const std::string_view> texts,
     }
     PageRunner runner(command, separator);
     const PageRun& run = runner.run(texts);
-    for (const std::string& message : run.messages()) {
+    for (const std::string_view message : run.messages()) {
         err << message << '\n';
     }
     run.forEachShownLabel([&out](std::string_view label) { out << label << '\n'; });

@@ -63,7 +63,7 @@ void DelimitedTableWriter::writeRow(std::string_view, std::span<const std::strin
     }
     // The messages joined into one field, written piece by piece: a message
     // may quote a text of any length.
-    const std::vector<std::string>& messages = run.messages();
+    const std::vector<std::string_view>& messages = run.messages();
     const bool quoted = std::any_of(messages.begin(), messages.end(),
                                     [this](const auto& message) { return needsQuotes(message); });
     startField(column, quoted);

@@ -27,7 +27,7 @@ void JsonLinesWriter::writeRow(std::string_view line, std::span<const std::strin
     run.forEachShownLabel([&](std::string_view label) { element(label, first); });
     write(R"(],"messages":[)");
     first = true;
-    for (const std::string& message : run.messages()) {
+    for (const std::string_view message : run.messages()) {
         element(message, first);
     }
     write(R"(],"results":[)");

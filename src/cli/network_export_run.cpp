@@ -28,7 +28,7 @@ int runNetworkExport(const PageCommand& command, const NetworkExportOptions& opt
     PageRunner runner(command, separator);
     const PageRun& run = runner.run(options.texts);
     if (run.status() != kCompleted) {
-        for (const std::string& message : run.messages()) {
+        for (const std::string_view message : run.messages()) {
             err << message << '\n';
         }
         return run.status();

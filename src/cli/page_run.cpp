@@ -33,7 +33,7 @@ PageRunner::PageRunner(const PageCommand& command, const calc::DecimalSeparator&
 const PageRun& PageRunner::run(std::span<const std::string_view> texts) {
     startFresh();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        recorder_.putText(run_.inputSlots_[i], texts[i]);
+        recorder_.lendText(run_.inputSlots_[i], texts[i]);
     }
     if (!recorder_.calculate(page_, separator_)) {
         run_.status_ = kFailed;
@@ -49,7 +49,8 @@ const PageRun& PageRunner::run(std::span<const std::string_view> texts) {
 
 const PageRun& PageRunner::refuse(std::string message) {
     startFresh();
-    run_.messages_.push_back(std::move(message));
+    run_.refusal_ = std::move(message);
+    run_.messages_.push_back(run_.refusal_);
     run_.status_ = kFailed;
     return run_;
 }

@@ -42,8 +42,8 @@ public:
         return recorder_.textAt(inputSlots_[index]);
     }
 
-    // The texts of the boxes shown, in order.
-    const std::vector<std::string>& messages() const { return messages_; }
+    // The texts of the boxes shown, in order; valid until the next run.
+    const std::vector<std::string_view>& messages() const { return messages_; }
     ExitStatus status() const { return status_; }
 
     // The labels the run shows in the order of the page, leaving out the
@@ -67,7 +67,10 @@ private:
     std::size_t headingSlot_;
     std::vector<std::size_t> inputSlots_;
     std::vector<std::size_t> resultSlots_;
-    std::vector<std::string> messages_;
+    // Views of the recorder's events, or of the refusal: a message may quote
+    // a text of any length, and is kept once.
+    std::vector<std::string_view> messages_;
+    std::string refusal_;
     ExitStatus status_ = kCompleted;
 };
 
@@ -80,7 +83,8 @@ public:
 
     // Puts `texts` into the page's first inputs (the others keep their
     // start texts) and presses the calculate button. At most
-    // command.mostTexts() texts.
+    // command.mostTexts() texts, lent to the page: the caller keeps them
+    // until the next run, which the run's input texts view.
     const PageRun& run(std::span<const std::string_view> texts);
 
     // A run that does not reach the page: the page stays fresh and shows

@@ -3,7 +3,7 @@
 
 #include "about_layout.h"
 
-namespace zemlix::app {
+namespace zemlix::layout {
 
 namespace {
 
@@ -43,4 +43,4 @@ const std::vector<AccessibleDetail>& aboutAccessibleDetails() {
     return details;
 }
 
-}  // namespace zemlix::app
+}  // namespace zemlix::layout

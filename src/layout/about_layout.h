@@ -8,7 +8,7 @@
 
 #include "designed_layout.h"
 
-namespace zemlix::app {
+namespace zemlix::layout {
 
 inline constexpr FrameLayout kAboutBoxFrame{"AboutBox", "О  программе", 298, 228, 11};
 
@@ -19,4 +19,4 @@ const std::vector<ControlDescription>& aboutLayout();
 // What the About box's picture shows, for assistive technology.
 const std::vector<AccessibleDetail>& aboutAccessibleDetails();
 
-}  // namespace zemlix::app
+}  // namespace zemlix::layout

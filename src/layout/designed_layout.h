@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zemlix::app {
+namespace zemlix::layout {
 
 enum class ControlKind { Label, Edit, Button, GroupBox, Image, Panel };
 
@@ -73,4 +73,4 @@ struct PageLayout {
     std::vector<AccessibleDetail> accessibleDetails;
 };
 
-}  // namespace zemlix::app
+}  // namespace zemlix::layout

@@ -3,7 +3,7 @@
 
 #include "page_layouts.h"
 
-namespace zemlix::app {
+namespace zemlix::layout {
 
 namespace {
 
@@ -138,4 +138,4 @@ const std::array<PageLayout, 4>& pageLayouts() {
     return layouts;
 }
 
-}  // namespace zemlix::app
+}  // namespace zemlix::layout

@@ -9,7 +9,7 @@
 
 #include "designed_layout.h"
 
-namespace zemlix::app {
+namespace zemlix::layout {
 
 // The notebook that fills most of the main window, placed in its client
 // area, with the font its pages' controls inherit.
@@ -33,4 +33,4 @@ inline constexpr NotebookLayout kNotebookLayout{"TabbedNotebook1", 24, 8, 689, 3
 // The pages in notebook order: "Фильтр_1", "Фильтр_Т", "Фильтр_П", "Катушка".
 const std::array<PageLayout, 4>& pageLayouts();
 
-}  // namespace zemlix::app
+}  // namespace zemlix::layout

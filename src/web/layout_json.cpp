@@ -14,41 +14,41 @@ namespace zemlix::web {
 
 namespace {
 
-using app::AccessibleDetail;
-using app::ControlDescription;
 using json::JsonWriter;
+using layout::AccessibleDetail;
+using layout::ControlDescription;
 
-std::string_view kindName(app::ControlKind kind) {
+std::string_view kindName(layout::ControlKind kind) {
     switch (kind) {
-        case app::ControlKind::Label:
+        case layout::ControlKind::Label:
             return "Label";
-        case app::ControlKind::Edit:
+        case layout::ControlKind::Edit:
             return "Edit";
-        case app::ControlKind::Button:
+        case layout::ControlKind::Button:
             return "Button";
-        case app::ControlKind::GroupBox:
+        case layout::ControlKind::GroupBox:
             return "GroupBox";
-        case app::ControlKind::Image:
+        case layout::ControlKind::Image:
             return "Image";
-        case app::ControlKind::Panel:
+        case layout::ControlKind::Panel:
             return "Panel";
     }
     return "";
 }
 
-std::string_view colourName(app::FontColour colour) {
+std::string_view colourName(layout::FontColour colour) {
     switch (colour) {
-        case app::FontColour::WindowText:
+        case layout::FontColour::WindowText:
             return "WindowText";
-        case app::FontColour::Blue:
+        case layout::FontColour::Blue:
             return "Blue";
-        case app::FontColour::Red:
+        case layout::FontColour::Red:
             return "Red";
     }
     return "";
 }
 
-void writeFrame(JsonWriter& json, const app::FrameLayout& frame) {
+void writeFrame(JsonWriter& json, const layout::FrameLayout& frame) {
     json.key("name");
     json.value(frame.name);
     json.key("caption");
@@ -97,11 +97,11 @@ void writeControl(JsonWriter& json, const ControlDescription& control) {
     json.key("handler");
     json.value(control.handler);
     json.key("stretch");
-    json.value((control.options & app::kStretch) != 0);
+    json.value((control.options & layout::kStretch) != 0);
     json.key("wordWrap");
-    json.value((control.options & app::kWordWrap) != 0);
+    json.value((control.options & layout::kWordWrap) != 0);
     json.key("defaultButton");
-    json.value((control.options & app::kDefaultButton) != 0);
+    json.value((control.options & layout::kDefaultButton) != 0);
     json.endObject();
 }
 
@@ -129,10 +129,10 @@ void writeControlsAndDetails(JsonWriter& json, const std::vector<ControlDescript
 }
 
 void writeWindow(JsonWriter& json) {
-    const app::NotebookLayout& notebook = app::kNotebookLayout;
+    const layout::NotebookLayout& notebook = layout::kNotebookLayout;
     json.key("window");
     json.beginObject();
-    writeFrame(json, app::kMainWindowFrame);
+    writeFrame(json, layout::kMainWindowFrame);
     json.key("notebook");
     json.beginObject();
     json.key("name");
@@ -159,7 +159,7 @@ std::string layoutsJson() {
     writeWindow(json);
     json.key("pages");
     json.beginArray();
-    for (const app::PageLayout& page : app::pageLayouts()) {
+    for (const layout::PageLayout& page : layout::pageLayouts()) {
         json.beginObject();
         json.key("caption");
         json.value(page.caption);
@@ -169,8 +169,8 @@ std::string layoutsJson() {
     json.endArray();
     json.key("about");
     json.beginObject();
-    writeFrame(json, app::kAboutBoxFrame);
-    writeControlsAndDetails(json, app::aboutLayout(), app::aboutAccessibleDetails());
+    writeFrame(json, layout::kAboutBoxFrame);
+    writeControlsAndDetails(json, layout::aboutLayout(), layout::aboutAccessibleDetails());
     json.endObject();
     json.endObject();
     return json.text();

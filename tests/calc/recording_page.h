@@ -18,10 +18,10 @@ namespace zemlix::calc::testing {
 
 class RecordingPage final : public PageView {
 public:
-    std::string text(std::string_view control) const override {
+    std::string_view text(std::string_view control) const override {
         reads.emplace_back(control);
         const auto found = texts.find(control);
-        return found == texts.end() ? std::string() : found->second;
+        return found == texts.end() ? std::string_view() : std::string_view(found->second);
     }
     void setText(std::string_view control, std::string_view text) override {
         writes.emplace_back(control, text);

@@ -583,9 +583,9 @@ void MainWindowTest::labelsFitTheirTextsOnceTheirPageIsShown() {
     QFETCH(int, page);
     showPage(page);
     int checked = 0;
-    for (const zemlix::app::ControlDescription& description :
-         zemlix::app::pageLayouts().at(static_cast<std::size_t>(page)).controls) {
-        if (description.kind != zemlix::app::ControlKind::Label) {
+    for (const zemlix::layout::ControlDescription& description :
+         zemlix::layout::pageLayouts().at(static_cast<std::size_t>(page)).controls) {
+        if (description.kind != zemlix::layout::ControlKind::Label) {
             continue;
         }
         const QString name = zemlix::app::fromUtf8(description.name);

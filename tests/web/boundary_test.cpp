@@ -103,7 +103,7 @@ TEST(JsonWriterTest, EscapesWhatJsonRequiresAndKeepsUtf8) {
 }
 
 void expectControlsAsDesigned(const JsonValue& controls,
-                              const std::vector<app::ControlDescription>& designed) {
+                              const std::vector<layout::ControlDescription>& designed) {
     const std::set<std::string> controlKeys = {
         "kind", "name", "parent",   "left",    "top",     "width",    "height",
         "text", "font", "tabOrder", "handler", "stretch", "wordWrap", "defaultButton"};
@@ -111,7 +111,7 @@ void expectControlsAsDesigned(const JsonValue& controls,
     ASSERT_EQ(controls.array().size(), designed.size());
     for (std::size_t i = 0; i < designed.size(); ++i) {
         const JsonValue& control = controls.array()[i];
-        const app::ControlDescription& row = designed[i];
+        const layout::ControlDescription& row = designed[i];
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(keysOf(control), controlKeys);
         EXPECT_TRUE(kinds.contains(control["kind"].string()));
@@ -124,9 +124,9 @@ void expectControlsAsDesigned(const JsonValue& controls,
         EXPECT_EQ(control["text"].string(), row.text);
         EXPECT_EQ(control["tabOrder"].number(), row.tabOrder);
         EXPECT_EQ(control["handler"].string(), row.handler);
-        EXPECT_EQ(control["stretch"].boolean(), (row.options & app::kStretch) != 0);
-        EXPECT_EQ(control["wordWrap"].boolean(), (row.options & app::kWordWrap) != 0);
-        EXPECT_EQ(control["defaultButton"].boolean(), (row.options & app::kDefaultButton) != 0);
+        EXPECT_EQ(control["stretch"].boolean(), (row.options & layout::kStretch) != 0);
+        EXPECT_EQ(control["wordWrap"].boolean(), (row.options & layout::kWordWrap) != 0);
+        EXPECT_EQ(control["defaultButton"].boolean(), (row.options & layout::kDefaultButton) != 0);
         EXPECT_EQ(control["font"].isNull(), !row.font.has_value());
         if (row.font) {
             const JsonValue& font = control["font"];
@@ -140,7 +140,7 @@ void expectControlsAsDesigned(const JsonValue& controls,
 }
 
 void expectDetailsAsDesigned(const JsonValue& details,
-                             const std::vector<app::AccessibleDetail>& designed) {
+                             const std::vector<layout::AccessibleDetail>& designed) {
     ASSERT_EQ(details.array().size(), designed.size());
     for (std::size_t i = 0; i < designed.size(); ++i) {
         const JsonValue& detail = details.array()[i];
@@ -179,19 +179,19 @@ TEST(BoundaryTest, LayoutsAreTheDesignedRows) {
         EXPECT_EQ(keysOf(pages[i]),
                   (std::set<std::string>{"caption", "controls", "accessibleDetails"}));
         EXPECT_EQ(pages[i]["caption"].string(), captions[i]);
-        expectControlsAsDesigned(pages[i]["controls"], app::pageLayouts()[i].controls);
+        expectControlsAsDesigned(pages[i]["controls"], layout::pageLayouts()[i].controls);
         expectDetailsAsDesigned(pages[i]["accessibleDetails"],
-                                app::pageLayouts()[i].accessibleDetails);
+                                layout::pageLayouts()[i].accessibleDetails);
     }
 
     const JsonValue& about = layouts["about"];
     EXPECT_EQ(about["name"].string(), "AboutBox");
     EXPECT_EQ(about["caption"].string(), "О  программе");
-    EXPECT_EQ(about["width"].number(), app::kAboutBoxFrame.width);
-    EXPECT_EQ(about["height"].number(), app::kAboutBoxFrame.height);
-    EXPECT_EQ(about["fontPixelHeight"].number(), app::kAboutBoxFrame.fontPixelHeight);
-    expectControlsAsDesigned(about["controls"], app::aboutLayout());
-    expectDetailsAsDesigned(about["accessibleDetails"], app::aboutAccessibleDetails());
+    EXPECT_EQ(about["width"].number(), layout::kAboutBoxFrame.width);
+    EXPECT_EQ(about["height"].number(), layout::kAboutBoxFrame.height);
+    EXPECT_EQ(about["fontPixelHeight"].number(), layout::kAboutBoxFrame.fontPixelHeight);
+    expectControlsAsDesigned(about["controls"], layout::aboutLayout());
+    expectDetailsAsDesigned(about["accessibleDetails"], layout::aboutAccessibleDetails());
 }
 
 TEST(BoundaryTest, StartBlanksTheResultLabelsThenPresetsQ) {

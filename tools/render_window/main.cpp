@@ -58,8 +58,8 @@ void save(QWidget& widget, const QDir& folder, const QString& name) {
 
 void listDifferencesFromDesign(const TForm1& form) {
     QTextStream out(stdout);
-    for (const zemlix::app::PageLayout& layout : zemlix::app::pageLayouts()) {
-        for (const zemlix::app::ControlDescription& designed : layout.controls) {
+    for (const zemlix::layout::PageLayout& layout : zemlix::layout::pageLayouts()) {
+        for (const zemlix::layout::ControlDescription& designed : layout.controls) {
             const QRect actual = form.control(zemlix::app::fromUtf8(designed.name))->geometry();
             const QRect expected(designed.left, designed.top, designed.width, designed.height);
             if (actual != expected) {
@@ -73,17 +73,17 @@ void listDifferencesFromDesign(const TForm1& form) {
 }
 
 // The page's controls of one kind in their tab order.
-std::vector<QString> inTabOrder(const zemlix::app::PageLayout& layout,
-                                zemlix::app::ControlKind kind) {
-    std::vector<const zemlix::app::ControlDescription*> found;
-    for (const zemlix::app::ControlDescription& control : layout.controls) {
+std::vector<QString> inTabOrder(const zemlix::layout::PageLayout& layout,
+                                zemlix::layout::ControlKind kind) {
+    std::vector<const zemlix::layout::ControlDescription*> found;
+    for (const zemlix::layout::ControlDescription& control : layout.controls) {
         if (control.kind == kind) {
             found.push_back(&control);
         }
     }
-    std::ranges::sort(found, {}, &zemlix::app::ControlDescription::tabOrder);
+    std::ranges::sort(found, {}, &zemlix::layout::ControlDescription::tabOrder);
     std::vector<QString> names;
-    for (const zemlix::app::ControlDescription* control : found) {
+    for (const zemlix::layout::ControlDescription* control : found) {
         names.push_back(zemlix::app::fromUtf8(control->name));
     }
     return names;
@@ -111,8 +111,8 @@ QPixmap grabWithCheckWindow(TForm1& form) {
 // One page as the user leaves it: texts typed into its edits in tab order,
 // and its calculate button, the first button in that order, pressed.
 int renderPage(int page, const QStringList& texts, bool press, bool check, const QString& output) {
-    const zemlix::app::PageLayout& layout = zemlix::app::pageLayouts().at(page);
-    const std::vector<QString> edits = inTabOrder(layout, zemlix::app::ControlKind::Edit);
+    const zemlix::layout::PageLayout& layout = zemlix::layout::pageLayouts().at(page);
+    const std::vector<QString> edits = inTabOrder(layout, zemlix::layout::ControlKind::Edit);
     if (texts.size() > static_cast<qsizetype>(edits.size())) {
         std::fprintf(stderr, "render_window: page %d has only %zu edits\n", page + 1, edits.size());
         return 2;
@@ -126,7 +126,7 @@ int renderPage(int page, const QStringList& texts, bool press, bool check, const
         edit->insert(texts.at(i));
     }
     if (press) {
-        const QString calculate = inTabOrder(layout, zemlix::app::ControlKind::Button).front();
+        const QString calculate = inTabOrder(layout, zemlix::layout::ControlKind::Button).front();
         qobject_cast<QPushButton*>(form.control(calculate))->click();
     }
     if (check) {

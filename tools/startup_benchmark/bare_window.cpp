@@ -17,8 +17,8 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    using zemlix::app::kMainWindowFrame;
-    using zemlix::app::kNotebookLayout;
+    using zemlix::layout::kMainWindowFrame;
+    using zemlix::layout::kNotebookLayout;
     window.resize(kMainWindowFrame.width, kMainWindowFrame.height);
 
     QFont pageFont(QStringLiteral("Liberation Sans"));
