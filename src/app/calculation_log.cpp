@@ -21,7 +21,7 @@ void CalculationLog::end(const calc::CalculatorPage& page, bool completed,
                          const calc::PageView& view, const calc::DecimalSeparator& separator) {
     ShownCalculation shown{completed, {}, {}, separator};
     for (const calc::PageInput& input : page.inputs) {
-        shown.inputTexts.push_back(view.text(input.control));
+        shown.inputTexts.emplace_back(view.text(input.control));
     }
     for (const calc::ResultLine& line : page.resultLines) {
         const auto found = resultNumbers_.find(line.label);

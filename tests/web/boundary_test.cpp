@@ -283,8 +283,10 @@ TEST(BoundaryTest, RunningOutOfMemoryShowsTheErrorBox) {
     const Event outOfMemory = box("error", "Out of memory.");
     const char* answer = nullptr;
     {
-        // Copies of the text still fit; the message, longer, does not.
-        const RefusedAllocations refused(huge.size() + 16);
+        // Copies of the text still fit, even where the library rounds a
+        // string's room up to 16 bytes; the message, 40 bytes longer, does
+        // not.
+        const RefusedAllocations refused(huge.size() + 32);
         answer = handle("Button4Click", ".");
     }
     EXPECT_EQ(eventsOf(answer), (std::vector<Event>{write("Label16", kHeading), outOfMemory}));
