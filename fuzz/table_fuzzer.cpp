@@ -60,6 +60,21 @@ Fields splitAt(std::string_view text, char separator) {
     }
 }
 
+// A TSV field as written, with its escapes undone: a backslash and an r
+// stand for a carriage return, two backslashes for one.
+std::string unescapedTsvField(std::string_view field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() &&
+            (field[i + 1] == 'r' || field[i + 1] == '\\')) {
+            text += field[++i] == 'r' ? '\r' : '\\';
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
 // RFC 4180: records ended by CRLF, fields separated by commas, a field in
 // quotes when it holds a quote (doubled), a comma, CR or LF.
 std::vector<Fields> parseCsv(std::string_view csv, std::string_view input) {
@@ -187,7 +202,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool anyStopped = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Fields texts = splitAt(rows[r], '\t');
-        const Fields fields = splitAt(tsvLines[r + 1], '\t');
+        Fields fields = splitAt(tsvLines[r + 1], '\t');
+        for (std::string& field : fields) {
+            field = unescapedTsvField(field);
+        }
         fuzz::require(fields.size() == columns, "TSV: a line with other than the page's columns",
                       input);
         fuzz::require(csvRecords[r + 1] == fields, "CSV and TSV fields differ", input);

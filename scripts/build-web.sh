@@ -19,8 +19,13 @@ export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 # Only the calculators and their layouts, on the portable extended type: no
 # Qt, no tests, no tools.
+# Optimised for size, across all the libraries at once (link-time): the
+# WebAssembly is most of what a phone downloads, and a calculation with its
+# check takes a few milliseconds even so.
 emcmake cmake -S "$root" -B "$wasm_build" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=MinSizeRel \
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto" \
+  "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto" \
   -DZEMLIX_PORTABLE_EXTENDED=ON \
   -DZEMLIX_BUILD_GUI=OFF -DZEMLIX_BUILD_CLI=OFF -DZEMLIX_BUILD_TESTS=OFF \
   -DZEMLIX_BUILD_BENCHMARKS=OFF -DZEMLIX_BUILD_TOOLS=OFF >/dev/null
