@@ -224,6 +224,9 @@ test("the boxes of a calculation, in order, with the labels shown at each", asyn
 test("a pasted text of two million characters gives its conversion error, then the page computes again", async ({
   page,
 }) => {
+  // The browser lays out a box that quotes two million characters: on a
+  // busy two-processor machine that alone can take half a minute.
+  test.setTimeout(120_000);
   const calculator = pageNamed("t-network");
   const huge = "x".repeat(2_000_000);
   await openSite(page);
