@@ -4,43 +4,32 @@
 // A row's text may be as long as the memory allows, and a table's memory is
 // bound by a few times its longest line: the run of a page must not copy a
 // long text again and again on its way into the message that quotes it.
-// This program replaces the global operator new to count the large blocks.
+// The program's allocations are watched to count the large blocks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "allocation_hook.h"
 #include "decimal_separator.h"
 #include "page_commands.h"
 #include "page_run.h"
 
 namespace {
 
-// Blocks of this size and more are counted; the tests run on one thread.
+// Blocks of this size and more are counted.
 std::size_t countedFrom = 0;
 std::size_t countedBytes = 0;
 
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countedFrom != 0 && size >= countedFrom) {
+bool countLarge(std::size_t size) {
+    if (size >= countedFrom) {
         countedBytes += size;
     }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
+    return false;
 }
 
-void* operator new[](std::size_t size) { return operator new(size); }
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+}  // namespace
 
 namespace zemlix::cli {
 namespace {
@@ -52,8 +41,9 @@ constexpr std::size_t kLength = 1000 * 1000;
 std::size_t largeBytesOfRun(PageRunner& runner, const std::vector<std::string_view>& texts) {
     countedFrom = kLength / 2;
     countedBytes = 0;
+    zemlix::testing::setAllocationHook(countLarge);
     const PageRun& run = runner.run(texts);
-    countedFrom = 0;
+    zemlix::testing::setAllocationHook(nullptr);
     EXPECT_EQ(run.status(), kFailed);
     EXPECT_EQ(run.messages().size(), 1u);
     EXPECT_NE(run.messages().front().find(texts.front()), std::string_view::npos)

@@ -3,40 +3,30 @@
 
 #include "refused_allocations.h"
 
-#include <cstdlib>
 #include <limits>
-#include <new>
+
+#include "allocation_hook.h"
 
 namespace {
 
 constexpr std::size_t kNoneRefused = std::numeric_limits<std::size_t>::max();
 
-// Read by every allocation of the program; the tests run on one thread.
 std::size_t smallestRefused = kNoneRefused;
+
+bool refuses(std::size_t size) { return size >= smallestRefused; }
 
 }  // namespace
 
 namespace zemlix::web::testing {
 
-RefusedAllocations::RefusedAllocations(std::size_t smallest) { smallestRefused = smallest; }
-
-RefusedAllocations::~RefusedAllocations() { smallestRefused = kNoneRefused; }
-
-}  // namespace zemlix::web::testing
-
-void* operator new(std::size_t size) {
-    if (size >= smallestRefused) {
-        throw std::bad_alloc();
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
+RefusedAllocations::RefusedAllocations(std::size_t smallest) {
+    smallestRefused = smallest;
+    zemlix::testing::setAllocationHook(refuses);
 }
 
-void* operator new[](std::size_t size) { return operator new(size); }
+RefusedAllocations::~RefusedAllocations() {
+    zemlix::testing::setAllocationHook(nullptr);
+    smallestRefused = kNoneRefused;
+}
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+}  // namespace zemlix::web::testing
