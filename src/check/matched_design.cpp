@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "printed_analysis.h"
 
@@ -78,7 +79,13 @@ MatchedDesign matchedDesign(const NetworkInputs& inputs) {
             break;
         case Topology::PiNetwork: {
             const double minQ = piMinimumQ(r1, r2);
-            if (!(std::isfinite(inputs.q) && inputs.q >= minQ)) {
+            // The least Q carries the rounding of a division and a square
+            // root, which processors that keep more bits in between (the
+            // x87 unit) round differently: a Q a few units in the last place
+            // below it is that least Q, and matches with a capacitor of
+            // next to nothing on the smaller side.
+            const double leastQ = minQ * (1.0 - 4.0 * std::numeric_limits<double>::epsilon());
+            if (!(std::isfinite(inputs.q) && inputs.q >= leastQ)) {
                 design.minQ = minQ;
                 return design;
             }
