@@ -26,14 +26,10 @@ std::optional<check::ShownNetwork> shownNetworkOfCalculation(
 
 std::string checkFileText(const check::ShownNetwork& network, std::string_view format,
                           const calc::DecimalSeparator& separator) {
-    if (format == "csv") {
-        return check::networkFileText(network, check::NetworkFile::Csv, separator);
-    }
-    if (format == "touchstone") {
-        return check::networkFileText(network, check::NetworkFile::Touchstone, separator);
-    }
-    if (format == "spice") {
-        return check::networkFileText(network, check::NetworkFile::Spice, separator);
+    for (const CheckFileKind& kind : kCheckFileKinds) {
+        if (format == kind.format) {
+            return check::networkFileText(network, kind.file, separator);
+        }
     }
     return {};
 }

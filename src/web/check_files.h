@@ -14,6 +14,7 @@
 
 #include "calculator_page.h"
 #include "decimal_separator.h"
+#include "network_files.h"
 #include "shown_network.h"
 #include "web_pages.h"
 
@@ -22,14 +23,14 @@ namespace zemlix::web {
 struct CheckFileKind {
     std::string_view format;  // what the page asks for
     std::string_view text;    // its button's caption
-    std::string_view suffix;  // of the file's name
+    check::NetworkFile file;  // what the core writes, and the name's ending
     std::string_view type;    // its media type
 };
 
 inline constexpr std::array<CheckFileKind, 3> kCheckFileKinds{{
-    {"csv", "CSV", ".csv", "text/csv"},
-    {"touchstone", "Touchstone (.s2p)", ".s2p", "text/plain"},
-    {"spice", "SPICE (.cir)", ".cir", "text/plain"},
+    {"csv", "CSV", check::NetworkFile::Csv, "text/csv"},
+    {"touchstone", "Touchstone (.s2p)", check::NetworkFile::Touchstone, "text/plain"},
+    {"spice", "SPICE (.cir)", check::NetworkFile::Spice, "text/plain"},
 }};
 
 // Texts kept with a calculation, as the check's functions take them.

@@ -89,7 +89,7 @@ void writeFiles(json::JsonWriter& json, const calc::CalculatorPage& page,
             json.key("text");
             json.value(kind.text);
             json.key("name");
-            json.value(std::string(page.name) + std::string(kind.suffix));
+            json.value(std::string(page.name) + "." + std::string(check::fileSuffixOf(kind.file)));
             json.key("type");
             json.value(kind.type);
             json.endObject();

@@ -27,10 +27,10 @@ constexpr double kRight = 350;
 constexpr double kChartHeight = 150;
 constexpr double kSwrTop = 34;
 constexpr double kTransferTop = 256;
-// Indices into the curves' points, which run from f/2 in steps of f/100.
-constexpr std::size_t kAtF = 50;
-constexpr std::size_t kAt2F = 150;
-constexpr std::size_t kAt3F = 250;
+// The curves' points at f, 2f and 3f, as the curves place them.
+constexpr std::size_t kAtF = check::harmonicPoint(1);
+constexpr std::size_t kAt2F = check::harmonicPoint(2);
+constexpr std::size_t kAt3F = check::harmonicPoint(3);
 
 // A coordinate to a tenth of a unit, far finer than any screen shows.
 std::string coordinate(double x) { return numbers::fixedNumber(x, 1); }

@@ -181,6 +181,19 @@ TEST(CheckTable, JsonLinesCarryEveryKey) {
     EXPECT_NEAR(numberAt(lowQ["min_q"]), std::sqrt(3000.0 / 50.0 - 1.0), 1e-12);
 }
 
+// The power goes with a table as with a one-shot run: worked by hand, C1's
+// peak voltage at 400 W is twice its 1089.5 V at 100 W.
+TEST(CheckTable, PowerReachesEveryRow) {
+    const Outcome result =
+        run({"pi-network", "--table", "--check", "--power", "400", "--format", "json"},
+            "14\t3000\t50\t10\n", kComma);
+    const QJsonArray elements =
+        parsed(linesOf(result.out).at(0))["check"].toObject()["elements"].toArray();
+    ASSERT_EQ(elements.size(), 3);
+    EXPECT_NEAR(numberAt(elements[0]["peak_voltage_v"]), 2179.026, 0.001);
+    EXPECT_NEAR(numberAt(elements[1]["rms_current_a"]), 4.2976, 0.0001);
+}
+
 TEST(CheckTable, CoilRowsCarryTheNagaokaKeys) {
     const Outcome result =
         run({"coil", "--table", "--check", "--format", "json"}, "10\t20\t30\n", kComma);
