@@ -10,6 +10,9 @@ file(GLOB programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*")
 if(NOT programs)
   message(FATAL_ERROR "no programs to strip in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin")
 endif()
+# The window program's modules, whose exported names stay.
+file(GLOB_RECURSE modules "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/lib/*.so")
+list(APPEND programs ${modules})
 foreach(program IN LISTS programs)
   execute_process(
     COMMAND "${CPACK_ZEMLIX_STRIP}" --remove-section=.comment --remove-section=.note "${program}"

@@ -58,6 +58,7 @@ expected_files() {
   echo share/doc/zemlix/changelog.gz
   [ "$gui" = yes ] || return 0
   echo bin/zemlix
+  echo "$(cache_value CMAKE_INSTALL_LIBDIR)/zemlix/plugins/zemlix_check_window.so"
   echo share/man/man1/zemlix.1.gz
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
@@ -117,6 +118,14 @@ zcat "$root/share/doc/zemlix/changelog.gz" >"$work/changelog"
 
 if [ "$gui" = yes ]; then
   check_window_program_starts "$root/bin/zemlix"
+  # The program looks for its check window's module by a path from its own
+  # folder, which it holds as text; the module must be there, and load.
+  module_path=$(grep -aoE '[[:alnum:]_./-]*/zemlix_check_window\.so' "$root/bin/zemlix") \
+    || fail "zemlix names no check window module"
+  [ -f "$root/bin/$module_path" ] || fail "no check window module at bin/$module_path"
+  if LC_ALL=C ldd -r "$root/bin/$module_path" 2>&1 | grep -E 'not found|undefined symbol' >&2; then
+    fail "the check window module does not load"
+  fi
   for size in 16 32 48 64 128; do
     file "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" \
       | grep "PNG image data, $size x $size," >/dev/null || fail "icon ${size}x${size} has the wrong size"

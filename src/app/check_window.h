@@ -7,14 +7,10 @@
 // network as CSV, Touchstone or SPICE files.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
-#include "calculator_page.h"
-#include "network_files.h"
-#include "shown_calculation.h"
+#include "check_view.h"
 #include "shown_network.h"
 
 class QLabel;
@@ -26,30 +22,18 @@ namespace zemlix::app {
 
 class CheckPlots;
 
-class CheckWindow : public QWidget {
+class CheckWindow : public QWidget, public CheckView {
     Q_OBJECT
 
 public:
     explicit CheckWindow(QWidget* parent = nullptr);
 
-    // Shows the check of `page` after its last calculation; none before
-    // the page's first.
+    QWidget* widget() override { return this; }
     void showCheck(const calc::CalculatorPage& page,
-                   const std::optional<ShownCalculation>& calculation);
-
-    // The lines shown, in order.
-    QStringList lines() const;
-
-    // Asks where a file goes, given the name it suggests and the dialog's
-    // filter; an empty answer saves nothing. The standard file dialog
-    // unless told otherwise, as the tests do.
-    using FileNameAsker = std::function<QString(QWidget* parent, const QString& suggestedName,
-                                                const QString& filter)>;
-    void askFileNamesWith(FileNameAsker asker) { askFileName_ = std::move(asker); }
-
-    // Saves the network of the page shown, as its button does; nothing
-    // when the page's last calculation gives no network to save.
-    void save(check::NetworkFile kind);
+                   const std::optional<ShownCalculation>& calculation) override;
+    QStringList lines() const override;
+    void askFileNamesWith(FileNameAsker asker) override { askFileName_ = std::move(asker); }
+    void save(check::NetworkFile kind) override;
 
 private:
     void refresh();

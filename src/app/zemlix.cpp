@@ -18,7 +18,7 @@
 #include "about.h"
 #include "application_boxes.h"
 #include "calculator_page.h"
-#include "check_window.h"
+#include "check_module.h"
 #include "designed_controls.h"
 #include "fitted_label.h"
 #include "guarded_handler.h"
@@ -222,12 +222,12 @@ const zemlix::calc::CalculatorPage& TForm1::shownPage() const {
 
 void TForm1::showCheckWindow() {
     if (checkWindow_ == nullptr) {
-        checkWindow_ = new zemlix::app::CheckWindow(this);
-        checkWindow_->move(frameGeometry().topRight() + QPoint(1, 0));
+        checkWindow_ = zemlix::app::newCheckView(this);
+        checkWindow_->widget()->move(frameGeometry().topRight() + QPoint(1, 0));
     }
     refreshCheckWindow();
-    checkWindow_->show();
-    checkWindow_->raise();
+    checkWindow_->widget()->show();
+    checkWindow_->widget()->raise();
 }
 
 void TForm1::refreshCheckWindow() {

@@ -20,7 +20,7 @@ class QAction;
 class TAboutBox;
 
 namespace zemlix::app {
-class CheckWindow;
+class CheckView;
 class TabbedNotebook;
 }  // namespace zemlix::app
 
@@ -53,7 +53,7 @@ public:
     // Opens the check window beside this one, or brings it up.
     void showCheckWindow();
     // None until first opened.
-    zemlix::app::CheckWindow* checkWindow() const { return checkWindow_; }
+    zemlix::app::CheckView* checkWindow() const { return checkWindow_; }
 
     // The calculators' view of the pages.
     std::string_view text(std::string_view control) const override;
@@ -98,7 +98,7 @@ private:
     zemlix::calc::DecimalSeparator separator_;
     zemlix::app::CalculationLog calculations_;
     QAction* checkAction_;
-    zemlix::app::CheckWindow* checkWindow_ = nullptr;
+    zemlix::app::CheckView* checkWindow_ = nullptr;
     // The UTF-8 of the text last read, which text() hands out as a view.
     mutable std::string lastTextRead_;
 };

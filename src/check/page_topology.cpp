@@ -5,14 +5,16 @@
 
 namespace zemlix::check {
 
+// By name, not by address: the check window's module has pages of its own
+// and checks the program's.
 std::optional<Topology> topologyOf(const calc::CalculatorPage& page) {
-    if (&page == &calc::inputFilterPage()) {
+    if (page.name == calc::inputFilterPage().name) {
         return Topology::InputFilter;
     }
-    if (&page == &calc::tNetworkPage()) {
+    if (page.name == calc::tNetworkPage().name) {
         return Topology::TNetwork;
     }
-    if (&page == &calc::piNetworkPage()) {
+    if (page.name == calc::piNetworkPage().name) {
         return Topology::PiNetwork;
     }
     return std::nullopt;

@@ -6,16 +6,16 @@
 // power typed, and the files it saves are the bytes of --sweep and --spice.
 // It follows the page shown, opens from every page's context menu and from
 // F9, and shows no figures of a calculation that stopped.
-#include "check_window.h"
-
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "check_curves.h"
+#include "check_view.h"
 #include "command_line_calculator.h"
 #include "gui_test_support.h"
 #include "modal_box_catcher.h"
@@ -36,7 +37,7 @@
 #include "utf8_text.h"
 #include "zemlix.h"
 
-using zemlix::app::CheckWindow;
+using zemlix::app::CheckView;
 using zemlix::app::fromUtf8;
 
 namespace {
@@ -116,12 +117,14 @@ private slots:
     void savesTheCommandLinesFiles_data();
     void savesTheCommandLinesFiles();
     void savesNothingWithoutANetwork();
+    void aMissingModuleIsReportedAndTriedAgain();
+    void theModuleSitsWhereTheProgramLooks();
 
 private:
     // Types the texts into the page's inputs in page order and presses its
     // calculate button; boxes are closed as a user would.
     void calculate(const QString& page, const QStringList& texts);
-    CheckWindow* openedCheckWindow();
+    CheckView* openedCheckWindow();
 
     std::unique_ptr<TForm1> form_;
 };
@@ -146,10 +149,10 @@ void CheckWindowTest::calculate(const QString& pageName, const QStringList& text
     qobject_cast<QPushButton*>(form_->control(fromUtf8(page.button)))->click();
 }
 
-CheckWindow* CheckWindowTest::openedCheckWindow() {
+CheckView* CheckWindowTest::openedCheckWindow() {
     form_->checkAction()->trigger();
-    CheckWindow* window = form_->checkWindow();
-    if (window != nullptr && !window->isVisible()) {
+    CheckView* window = form_->checkWindow();
+    if (window != nullptr && !window->widget()->isVisible()) {
         return nullptr;
     }
     return window;
@@ -175,10 +178,10 @@ void CheckWindowTest::showsTheCommandLinesCheck() {
     QFETCH(QString, page);
     QFETCH(QStringList, texts);
     calculate(page, texts);
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     QCOMPARE(window->lines(), cliCheckLines(page, texts, {}, form_->decimalSeparator()));
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("CheckPage"))->text(),
+    QCOMPARE(window->widget()->findChild<QLabel*>(QStringLiteral("CheckPage"))->text(),
              QStringLiteral("Страница «%1»").arg(fromUtf8(pageNamed(page).caption)));
 }
 
@@ -188,7 +191,7 @@ void CheckWindowTest::followsThePageShown() {
     const QStringList piTexts{"14", "3000", "50", "10"};
     calculate(QStringLiteral("t-network"), tTexts);
     calculate(QStringLiteral("pi-network"), piTexts);
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     const QStringList piLines = cliCheckLines("pi-network", piTexts, {}, separator);
     const QStringList tLines = cliCheckLines("t-network", tTexts, {}, separator);
@@ -217,9 +220,9 @@ void CheckWindowTest::followsThePageShown() {
 void CheckWindowTest::aStoppedCalculationLeavesNoFigures() {
     const zemlix::calc::DecimalSeparator& separator = form_->decimalSeparator();
     calculate(QStringLiteral("t-network"), {"14", "50", "200"});
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
-    auto* swrPlot = window->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"));
+    auto* swrPlot = window->widget()->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"));
     QVERIFY(!swrPlot->chart()->series().isEmpty());
     for (const QStringList& stopping :
          {QStringList{"14", "", "200"}, QStringList{"14", "5x", "200"}}) {
@@ -228,7 +231,9 @@ void CheckWindowTest::aStoppedCalculationLeavesNoFigures() {
         QCOMPARE(window->lines(), expected);
         QCOMPARE(expected.size(), 1);
         QVERIFY(swrPlot->chart()->series().isEmpty());
-        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("CheckSaveCsv"))->isEnabled());
+        QVERIFY(!window->widget()
+                     ->findChild<QPushButton*>(QStringLiteral("CheckSaveCsv"))
+                     ->isEnabled());
     }
 }
 
@@ -244,10 +249,10 @@ void CheckWindowTest::powerFieldChangesTheLines() {
     QFETCH(QString, power);
     const QStringList texts{"14", "3000", "50", "10"};
     calculate(QStringLiteral("pi-network"), texts);
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     const QStringList atDefault = window->lines();
-    auto* field = window->findChild<QLineEdit*>(QStringLiteral("CheckPower"));
+    auto* field = window->widget()->findChild<QLineEdit*>(QStringLiteral("CheckPower"));
     QCOMPARE(field->text(), QStringLiteral("100"));
     field->selectAll();
     typeText(field, power);
@@ -265,10 +270,10 @@ void CheckWindowTest::powerFieldChangesTheLines() {
 
 void CheckWindowTest::plotsTheCoresCurves() {
     calculate(QStringLiteral("pi-network"), {"14", "3000", "50", "10"});
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     const QList<QAbstractSeries*> swr =
-        window->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"))->chart()->series();
+        window->widget()->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"))->chart()->series();
     QCOMPARE(swr.size(), 2);  // the network as shown and the matched one
     for (QAbstractSeries* series : swr) {
         const QList<QPointF> points = static_cast<QXYSeries*>(series)->points();
@@ -282,7 +287,10 @@ void CheckWindowTest::plotsTheCoresCurves() {
     QCOMPARE(matchedAtF.x(), 14.0);
     QVERIFY(qAbs(matchedAtF.y() - 1.0) < 1e-9);
     const QList<QAbstractSeries*> transfer =
-        window->findChild<QChartView*>(QStringLiteral("CheckTransferPlot"))->chart()->series();
+        window->widget()
+            ->findChild<QChartView*>(QStringLiteral("CheckTransferPlot"))
+            ->chart()
+            ->series();
     QCOMPARE(transfer.size(), 4);  // two curves, the marks of 2f and 3f
     QCOMPARE(static_cast<QXYSeries*>(transfer.at(0))->points().size(),
              static_cast<qsizetype>(zemlix::check::kCurvePoints));
@@ -293,7 +301,8 @@ void CheckWindowTest::plotsTheCoresCurves() {
     QCOMPARE(static_cast<QXYSeries*>(transfer.at(3))->points().front().x(), 42.0);
     // The coil has no curves.
     calculate(QStringLiteral("coil"), {"10", "20", "30"});
-    QVERIFY(window->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"))
+    QVERIFY(window->widget()
+                ->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"))
                 ->chart()
                 ->series()
                 .isEmpty());
@@ -335,12 +344,13 @@ void CheckWindowTest::opensFromEveryPagesContextMenu() {
     QApplication::sendEvent(target, &event);
     QCOMPARE(items, QStringList{QStringLiteral("Проверка…")});
     QVERIFY(form_->checkWindow() != nullptr);
-    QVERIFY(form_->checkWindow()->isVisible());
-    QCOMPARE(form_->checkWindow()->windowTitle(), QStringLiteral("Проверка"));
+    QVERIFY(form_->checkWindow()->widget()->isVisible());
+    QCOMPARE(form_->checkWindow()->widget()->windowTitle(), QStringLiteral("Проверка"));
     QCOMPARE(form_->checkWindow()->lines(), QStringList{kNoCalculationYet});
-    QVERIFY(!form_->checkWindow()->isModal());
+    QVERIFY(!form_->checkWindow()->widget()->isModal());
     // Beside the main window, not over it.
-    QVERIFY(form_->checkWindow()->frameGeometry().left() > form_->frameGeometry().right());
+    QVERIFY(form_->checkWindow()->widget()->frameGeometry().left() >
+            form_->frameGeometry().right());
 }
 
 void CheckWindowTest::opensFromF9AndLeavesTheEditAlone() {
@@ -352,7 +362,7 @@ void CheckWindowTest::opensFromF9AndLeavesTheEditAlone() {
     QCOMPARE(form_->checkWindow(), nullptr);
     QTest::keyClick(edit, Qt::Key_F9);
     QVERIFY(form_->checkWindow() != nullptr);
-    QVERIFY(form_->checkWindow()->isVisible());
+    QVERIFY(form_->checkWindow()->widget()->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("50"));
     QCOMPARE(form_->checkWindow()->lines(),
              cliCheckLines("t-network", {"14", "50", "200"}, {}, form_->decimalSeparator()));
@@ -394,7 +404,7 @@ void CheckWindowTest::savesTheCommandLinesFiles() {
     QFETCH(QString, button);
     QFETCH(QStringList, options);
     calculate(page, texts);
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -404,7 +414,7 @@ void CheckWindowTest::savesTheCommandLinesFiles() {
         suggested = name;
         return path;
     });
-    window->findChild<QPushButton*>(button)->click();
+    window->widget()->findChild<QPushButton*>(button)->click();
     QVERIFY(suggested.startsWith(page + QLatin1Char('.')));
 
     QStringList arguments{page};
@@ -424,7 +434,7 @@ void CheckWindowTest::savesTheCommandLinesFiles() {
 
 void CheckWindowTest::savesNothingWithoutANetwork() {
     calculate(QStringLiteral("coil"), {"10", "20", "30"});
-    CheckWindow* window = openedCheckWindow();
+    CheckView* window = openedCheckWindow();
     QVERIFY(window != nullptr);
     bool asked = false;
     window->askFileNamesWith([&](QWidget*, const QString&, const QString&) {
@@ -432,13 +442,47 @@ void CheckWindowTest::savesNothingWithoutANetwork() {
         return QString();
     });
     for (const char* name : {"CheckSaveCsv", "CheckSaveTouchstone", "CheckSaveSpice"}) {
-        QVERIFY(!window->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled());
+        QVERIFY(!window->widget()->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled());
     }
     window->save(zemlix::check::NetworkFile::Spice);
     QVERIFY(!asked);
     calculate(QStringLiteral("t-network"), {"14", "50", "200"});
     window->save(zemlix::check::NetworkFile::Spice);
     QVERIFY(asked);
+}
+
+void CheckWindowTest::aMissingModuleIsReportedAndTriedAgain() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("zemlix_check_window.so"));
+    zemlix::app::useCheckModuleAt(missing);
+    {
+        ModalBoxCatcher boxes;
+        form_->checkAction()->trigger();
+        QCOMPARE(boxes.seen().size(), 1);
+        QVERIFY(
+            boxes.seen().front().text.startsWith(QStringLiteral("Окно проверки не загружено: ")));
+        QVERIFY(boxes.seen().front().text.contains(missing));
+        QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
+    }
+    QCOMPARE(form_->checkWindow(), nullptr);
+    // The page goes on working, and the next opening loads the module.
+    calculate(QStringLiteral("t-network"), {"14", "50", "200"});
+    zemlix::app::useCheckModuleAt(QStringLiteral(ZEMLIX_CHECK_MODULE));
+    CheckView* window = openedCheckWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->lines(),
+             cliCheckLines("t-network", {"14", "50", "200"}, {}, form_->decimalSeparator()));
+}
+
+// The program finds its module by the path from its own folder, in the
+// build tree as where it is installed.
+void CheckWindowTest::theModuleSitsWhereTheProgramLooks() {
+    const QString programFolder = QFileInfo(QStringLiteral(ZEMLIX_PROGRAM)).absolutePath();
+    const QFileInfo looked(zemlix::app::checkModuleBeside(programFolder));
+    QVERIFY2(looked.exists(), qPrintable(looked.filePath()));
+    QCOMPARE(looked.canonicalFilePath(),
+             QFileInfo(QStringLiteral(ZEMLIX_CHECK_MODULE)).canonicalFilePath());
 }
 
 ZEMLIX_GUI_TEST_MAIN(CheckWindowTest)

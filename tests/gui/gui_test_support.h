@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "application.h"
+#include "check_module.h"
 
 // Texts the pages show: the prompt after a change of a page's trigger
 // input, the results heading, and the missing-values message.
@@ -28,9 +29,10 @@ inline void typeText(QWidget* widget, const QString& text) {
 
 // Each test program runs under the program's own application object, with
 // its style, pictures and last-net event handling.
-#define ZEMLIX_GUI_TEST_MAIN(TestClass)                   \
-    int main(int argc, char** argv) {                     \
-        zemlix::app::Application application(argc, argv); \
-        TestClass test;                                   \
-        return QTest::qExec(&test, argc, argv);           \
+#define ZEMLIX_GUI_TEST_MAIN(TestClass)                                     \
+    int main(int argc, char** argv) {                                       \
+        zemlix::app::Application application(argc, argv);                   \
+        zemlix::app::useCheckModuleAt(QStringLiteral(ZEMLIX_CHECK_MODULE)); \
+        TestClass test;                                                     \
+        return QTest::qExec(&test, argc, argv);                             \
     }

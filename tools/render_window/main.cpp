@@ -28,7 +28,8 @@
 
 #include "about.h"
 #include "application.h"
-#include "check_window.h"
+#include "check_module.h"
+#include "check_view.h"
 #include "page_layouts.h"
 #include "tabbed_notebook.h"
 #include "utf8_text.h"
@@ -95,7 +96,7 @@ QPixmap grabWithCheckWindow(TForm1& form) {
     if (form.checkWindow() == nullptr) {
         return main;
     }
-    const QPixmap check = form.checkWindow()->grab();
+    const QPixmap check = form.checkWindow()->widget()->grab();
     const qreal ratio = main.devicePixelRatio();
     constexpr int kGap = 8;
     QPixmap both(main.width() + kGap * static_cast<int>(ratio) + check.width(),
@@ -143,6 +144,7 @@ int renderPage(int page, const QStringList& texts, bool press, bool check, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    zemlix::app::useCheckModuleAt(QStringLiteral(ZEMLIX_CHECK_MODULE));
     zemlix::app::Application application(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption pageOption("page", "Draw only page N (1 to 4).", "N");
