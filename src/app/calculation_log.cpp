@@ -19,7 +19,7 @@ void CalculationLog::noteResultNumber(std::string_view label, std::string_view n
 
 void CalculationLog::end(const calc::CalculatorPage& page, bool completed,
                          const calc::PageView& view, const calc::DecimalSeparator& separator) {
-    ShownCalculation shown{completed, {}, {}, separator};
+    check::ShownCalculation shown{completed, {}, {}, separator};
     for (const calc::PageInput& input : page.inputs) {
         shown.inputTexts.emplace_back(view.text(input.control));
     }
@@ -31,9 +31,9 @@ void CalculationLog::end(const calc::CalculatorPage& page, bool completed,
     last_.insert_or_assign(&page, std::move(shown));
 }
 
-const std::optional<ShownCalculation>& CalculationLog::last(
+const std::optional<check::ShownCalculation>& CalculationLog::last(
     const calc::CalculatorPage& page) const {
-    static const std::optional<ShownCalculation> none;
+    static const std::optional<check::ShownCalculation> none;
     const auto found = last_.find(&page);
     return found == last_.end() ? none : found->second;
 }

@@ -31,11 +31,11 @@ public:
              const calc::DecimalSeparator& separator);
 
     // The last calculation of `page`; none before its first.
-    const std::optional<ShownCalculation>& last(const calc::CalculatorPage& page) const;
+    const std::optional<check::ShownCalculation>& last(const calc::CalculatorPage& page) const;
 
 private:
     std::map<std::string, std::string, std::less<>> resultNumbers_;  // by label
-    std::map<const calc::CalculatorPage*, std::optional<ShownCalculation>> last_;
+    std::map<const calc::CalculatorPage*, std::optional<check::ShownCalculation>> last_;
 };
 
 }  // namespace zemlix::app

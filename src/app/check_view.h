@@ -28,7 +28,7 @@ public:
     // Shows the check of `page` after its last calculation; none before
     // the page's first.
     virtual void showCheck(const calc::CalculatorPage& page,
-                           const std::optional<ShownCalculation>& calculation) = 0;
+                           const std::optional<check::ShownCalculation>& calculation) = 0;
 
     // The lines shown, in order.
     virtual QStringList lines() const = 0;

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
-#include <utility>
-#include <variant>
 
 #include "application_boxes.h"
 #include "check_curves.h"
@@ -20,7 +18,7 @@
 #include "guarded_handler.h"
 #include "page_check.h"
 #include "power_text.h"
-#include "shown_network.h"
+#include "shown_calculation.h"
 #include "utf8_text.h"
 
 namespace zemlix::app {
@@ -104,7 +102,7 @@ QPushButton* CheckWindow::newSaveButton(const QString& name, const QString& text
 }
 
 void CheckWindow::showCheck(const calc::CalculatorPage& page,
-                            const std::optional<ShownCalculation>& calculation) {
+                            const std::optional<check::ShownCalculation>& calculation) {
     page_ = &page;
     calculation_ = calculation;
     pageCaption_->setText(QStringLiteral("Страница «%1»").arg(fromUtf8(page.caption)));
@@ -121,13 +119,10 @@ void CheckWindow::refresh() {
         enableSaving();
         return;
     }
-    const ShownCalculation& shown = *calculation_;
-    const auto inputTexts = ShownCalculation::viewsOf(shown.inputTexts);
-    const auto resultNumbers = ShownCalculation::viewsOf(shown.resultNumbers);
+    const check::ShownCalculation& shown = *calculation_;
     const std::optional<double> watts = check::powerWattsOf(power_->text().toStdString());
     const check::PageCheck check =
-        check::checkPage(*page_, shown.completed, inputTexts, resultNumbers, shown.separator,
-                         watts.value_or(check::kDefaultPowerWatts));
+        check::checkPage(*page_, shown, watts.value_or(check::kDefaultPowerWatts));
     if (watts) {
         QStringList text;
         for (const std::string& line : check::checkLines(check, shown.separator)) {
@@ -138,12 +133,7 @@ void CheckWindow::refresh() {
         lines_->setPlainText(kPowerWanted);
     }
     plots_->showCurves(check::checkCurves(check));
-    if (shown.completed) {
-        auto network = check::shownNetworkOf(*page_, inputTexts, resultNumbers, shown.separator);
-        if (auto* built = std::get_if<check::ShownNetwork>(&network)) {
-            network_ = std::move(*built);
-        }
-    }
+    network_ = check::shownNetworkOf(*page_, shown);
     enableSaving();
 }
 

@@ -30,7 +30,7 @@ public:
 
     QWidget* widget() override { return this; }
     void showCheck(const calc::CalculatorPage& page,
-                   const std::optional<ShownCalculation>& calculation) override;
+                   const std::optional<check::ShownCalculation>& calculation) override;
     QStringList lines() const override;
     void askFileNamesWith(FileNameAsker asker) override { askFileName_ = std::move(asker); }
     void save(check::NetworkFile kind) override;
@@ -48,7 +48,7 @@ private:
     FileNameAsker askFileName_;
 
     const calc::CalculatorPage* page_ = nullptr;
-    std::optional<ShownCalculation> calculation_;
+    std::optional<check::ShownCalculation> calculation_;
     // What the page's values build, when they build a network.
     std::optional<check::ShownNetwork> network_;
 };

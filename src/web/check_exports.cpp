@@ -48,8 +48,8 @@ std::string fileOf(int page, std::string_view format, std::string_view decimalSe
         return {};
     }
     const auto separator = zemlix::calc::DecimalSeparator::fromUtf8(decimalSeparator);
-    const auto network = zemlix::web::shownNetworkOfCalculation(
-        *zemlix::calc::calculatorPages()[*index], *calculation, separator);
+    const auto network =
+        zemlix::check::shownNetworkOf(*zemlix::calc::calculatorPages()[*index], *calculation);
     return network ? zemlix::web::checkFileText(*network, format, separator) : std::string();
 }
 

@@ -7,16 +7,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calculator_page.h"
 #include "decimal_separator.h"
 #include "network_files.h"
 #include "shown_network.h"
-#include "web_pages.h"
 
 namespace zemlix::web {
 
@@ -32,17 +28,6 @@ inline constexpr std::array<CheckFileKind, 3> kCheckFileKinds{{
     {"touchstone", "Touchstone (.s2p)", check::NetworkFile::Touchstone, "text/plain"},
     {"spice", "SPICE (.cir)", check::NetworkFile::Spice, "text/plain"},
 }};
-
-// Texts kept with a calculation, as the check's functions take them.
-inline std::vector<std::string_view> viewsOf(const std::vector<std::string>& texts) {
-    return {texts.begin(), texts.end()};
-}
-
-// The network of the page's last calculation; none when the calculation
-// stopped or shows no network that can be built.
-std::optional<check::ShownNetwork> shownNetworkOfCalculation(
-    const calc::CalculatorPage& page, const PageCalculation& calculation,
-    const calc::DecimalSeparator& separator);
 
 // The file's text; empty for an unknown format.
 std::string checkFileText(const check::ShownNetwork& network, std::string_view format,

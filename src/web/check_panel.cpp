@@ -39,7 +39,8 @@ std::string orDash(const std::optional<double>& value, const calc::DecimalSepara
 // The values as the page printed them beside the matched design's, with
 // both networks' SWR; for the coil, its turns beside Nagaoka's.
 void writeComparison(json::JsonWriter& json, const check::PageCheck& check,
-                     const PageCalculation& calculation, const calc::DecimalSeparator& separator) {
+                     const check::ShownCalculation& calculation,
+                     const calc::DecimalSeparator& separator) {
     const calc::CalculatorPage& page = *check.page;
     json.beginObject();
     if (check.coil) {
@@ -79,9 +80,9 @@ void writeComparison(json::JsonWriter& json, const check::PageCheck& check,
 }
 
 void writeFiles(json::JsonWriter& json, const calc::CalculatorPage& page,
-                const PageCalculation& calculation, const calc::DecimalSeparator& separator) {
+                const check::ShownCalculation& calculation) {
     json.beginArray();
-    if (shownNetworkOfCalculation(page, calculation, separator)) {
+    if (check::shownNetworkOf(page, calculation)) {
         for (const CheckFileKind& kind : kCheckFileKinds) {
             json.beginObject();
             json.key("format");
@@ -99,14 +100,14 @@ void writeFiles(json::JsonWriter& json, const calc::CalculatorPage& page,
 }
 
 void writeChecked(json::JsonWriter& json, const calc::CalculatorPage& page,
-                  const PageCalculation& calculation, const calc::DecimalSeparator& separator,
-                  std::string_view powerText) {
+                  const check::ShownCalculation& calculation,
+                  const calc::DecimalSeparator& separator, std::string_view powerText) {
     // A power that is no positive number still checks the rest.
     const double watts =
         check::powerWattsOf(powerText).value_or(std::numeric_limits<double>::quiet_NaN());
-    const check::PageCheck check =
-        check::checkPage(page, calculation.completed, viewsOf(calculation.inputTexts),
-                         viewsOf(calculation.resultNumbers), separator, watts);
+    // The texts are read with the separator they were written with; the
+    // panel writes its numbers with the one the page has now.
+    const check::PageCheck check = check::checkPage(page, calculation, watts);
     const std::vector<std::string> lines = check::checkLines(check, separator);
     json.key("state");
     json.value(calculation.completed ? "checked" : "stopped");
@@ -134,7 +135,7 @@ void writeChecked(json::JsonWriter& json, const calc::CalculatorPage& page,
         json.null();
     }
     json.key("files");
-    writeFiles(json, page, calculation, separator);
+    writeFiles(json, page, calculation);
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ std::string checkPanelJson(const WebPages& pages, std::size_t pageIndex,
     json.value(check::shortestText(check::kDefaultPowerWatts, separator));
     json.key("filesLabel");
     json.value("Файлы схемы (от f/2 до 4f)");
-    const std::optional<PageCalculation>& calculation = pages.lastCalculation(pageIndex);
+    const std::optional<check::ShownCalculation>& calculation = pages.lastCalculation(pageIndex);
     if (calculation) {
         writeChecked(json, *calc::calculatorPages()[pageIndex], *calculation, separator, powerText);
     } else {

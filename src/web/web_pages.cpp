@@ -77,10 +77,10 @@ std::string WebPages::handle(std::string_view handler, std::string_view decimalS
     bool outOfMemory = false;
     if (const std::optional<calc::PageHandler> found = calc::findPageHandler(handler)) {
         try {
-            const bool completed =
-                recorder_.run(*found, calc::DecimalSeparator::fromUtf8(decimalSeparator));
+            const auto separator = calc::DecimalSeparator::fromUtf8(decimalSeparator);
+            const bool completed = recorder_.run(*found, separator);
             if (found->action == calc::PageAction::Calculate) {
-                keepCalculation(*found->page, completed);
+                keepCalculation(*found->page, completed, separator);
             }
         } catch (const std::bad_alloc&) {
             // Such as a message that quotes a huge text: what was written
@@ -91,13 +91,15 @@ std::string WebPages::handle(std::string_view handler, std::string_view decimalS
     return takeEvents(outOfMemory);
 }
 
-const std::optional<PageCalculation>& WebPages::lastCalculation(std::size_t pageIndex) const {
-    static const std::optional<PageCalculation> none;
+const std::optional<check::ShownCalculation>& WebPages::lastCalculation(
+    std::size_t pageIndex) const {
+    static const std::optional<check::ShownCalculation> none;
     return pageIndex < lastCalculations_.size() ? lastCalculations_[pageIndex] : none;
 }
 
-void WebPages::keepCalculation(const calc::CalculatorPage& page, bool completed) {
-    PageCalculation kept{completed, {}, {}};
+void WebPages::keepCalculation(const calc::CalculatorPage& page, bool completed,
+                               const calc::DecimalSeparator& separator) {
+    check::ShownCalculation kept{completed, {}, {}, separator};
     for (const calc::PageInput& input : page.inputs) {
         kept.inputTexts.emplace_back(recorder_.textAt(recorder_.slotOf(input.control)));
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "page_recorder.h"
+#include "shown_calculation.h"
 
 namespace zemlix::web {
 
@@ -22,15 +23,6 @@ inline constexpr std::string_view kApplicationTitle = "zemlix";
 
 // What the error box says when a handler runs out of memory.
 inline constexpr std::string_view kOutOfMemoryText = "Out of memory.";
-
-// What a page's last calculation showed, kept for its check: the texts of
-// its inputs at the moment of the click and the number texts of its result
-// lines, in page order.
-struct PageCalculation {
-    bool completed = false;
-    std::vector<std::string> inputTexts;
-    std::vector<std::string> resultNumbers;
-};
 
 class WebPages {
 public:
@@ -53,17 +45,18 @@ public:
 
     // The last calculation of the page at `pageIndex` in notebook order;
     // none before its first, or for a page that does not exist.
-    const std::optional<PageCalculation>& lastCalculation(std::size_t pageIndex) const;
+    const std::optional<check::ShownCalculation>& lastCalculation(std::size_t pageIndex) const;
 
 private:
     // The events recorded since the last call, as a JSON array, then the
     // out-of-memory box when `outOfMemory`.
     std::string takeEvents(bool outOfMemory = false);
 
-    void keepCalculation(const calc::CalculatorPage& page, bool completed);
+    void keepCalculation(const calc::CalculatorPage& page, bool completed,
+                         const calc::DecimalSeparator& separator);
 
     calc::PageRecorder recorder_;
-    std::vector<std::optional<PageCalculation>> lastCalculations_;
+    std::vector<std::optional<check::ShownCalculation>> lastCalculations_;
 };
 
 // The one set of pages that every exported function works on.

@@ -237,6 +237,27 @@ TEST(CheckPanelBoundaryTest, FilesAreTheNetworkOfTheLastCalculation) {
     EXPECT_STREQ(checkFile(kInputFilter, "pdf", ","), "");
 }
 
+// The browser's language may change between a calculation and its check:
+// the texts kept are read with the separator they were written with, and
+// the panel and files write with the one the page has now.
+TEST(CheckPanelBoundaryTest, ASeparatorChangedAfterTheCalculationReadsItsTextsAsWritten) {
+    const std::vector<std::string> commaTexts{"7", "50", "12,5", "1"};
+    calculateThroughBoundary(kInputFilter, commaTexts, ",");
+    const JsonValue panel = JsonReader::read(checkPanel(kInputFilter, ".", "100"));
+    ASSERT_EQ(panel["state"].string(), "checked");
+
+    const auto comma = calc::DecimalSeparator::fromUtf8(",");
+    const auto fullStop = calc::DecimalSeparator::fromUtf8(".");
+    const DirectRun run = runDirectly(kInputFilter, commaTexts, comma);
+    const check::PageCheck check =
+        check::checkPage(*calc::calculatorPages()[kInputFilter], true, run.inputViews(),
+                         run.numberViews(), comma, 100.0);
+    ASSERT_TRUE(check.network.has_value());
+    EXPECT_EQ(stringsOf(panel["lines"]), check::checkLines(check, fullStop));
+    EXPECT_EQ(checkFile(kInputFilter, "csv", "."),
+              directFile(kInputFilter, {"7", "50", "12.5", "1"}, "csv", fullStop));
+}
+
 TEST(CheckPanelBoundaryTest, PagesThatDoNotExistAnswerNothing) {
     for (const int page : {-1, 4, 1000}) {
         EXPECT_STREQ(checkPanel(page, ",", "100"), "null") << page;
