@@ -6,23 +6,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <algorithm>
 #include <cmath>
 #include <span>
-#include <utility>
 #include <vector>
+
+#include "plot_scales.h"
 
 namespace zemlix::app {
 
 namespace {
-
-// Beyond an SWR of 100 a network reflects nearly all: the curve leaves the
-// plot there rather than squash the part near 1 that tells networks apart.
-constexpr double kHighestSwrShown = 100.0;
 
 const QString kPrintedName = QStringLiteral("из показанных значений");
 const QString kMatchedName = QStringLiteral("согласованная");
@@ -83,15 +78,16 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* valueAxis) {
     series->attachAxis(valueAxis);
 }
 
-// The lowest and highest value of the curves drawn, taking in the two given.
-std::pair<double, double> valueSpan(const QList<QLineSeries*>& series, double low, double high) {
-    for (const QLineSeries* one : series) {
-        for (const QPointF& point : one->points()) {
-            low = std::min(low, point.y());
-            high = std::max(high, point.y());
-        }
-    }
-    return {low, high};
+// A value axis over the core's scale, ticks where it puts them.
+QValueAxis* valueAxis(const QString& title, const check::PlotScale& scale) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setRange(scale.low, scale.high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(scale.low);
+    axis->setTickInterval(scale.step);
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+    return axis;
 }
 
 // The curves of the network as shown and of the matched one, where there
@@ -114,10 +110,7 @@ void drawSwr(QChartView* view, const check::CheckCurves& curves) {
     QChart* chart = freshChart(view, QStringLiteral("КСВ от f/2 до 2f"), curves, last);
     const QList<QLineSeries*> series =
         printedAndMatched(curves, curves.printedSwr, curves.matchedSwr, last);
-    auto* swr = new QLogValueAxis;
-    swr->setTitleText(QStringLiteral("КСВ"));
-    swr->setLabelFormat(QStringLiteral("%.0f"));
-    swr->setRange(1.0, std::min(kHighestSwrShown, valueSpan(series, 1.0, 2.0).second));
+    QValueAxis* swr = valueAxis(QStringLiteral("КСВ"), check::swrScale(curves));
     chart->addAxis(swr, Qt::AlignLeft);
     for (QLineSeries* one : series) {
         attach(chart, one, swr);
@@ -141,11 +134,7 @@ void drawTransfer(QChartView* view, const check::CheckCurves& curves) {
     QChart* chart = freshChart(view, QStringLiteral("Передача от f/2 до 4f, дБ"), curves, last);
     const QList<QLineSeries*> series =
         printedAndMatched(curves, curves.printedTransferDb, curves.matchedTransferDb, last);
-    auto* transfer = new QValueAxis;
-    transfer->setTitleText(QStringLiteral("дБ"));
-    const auto [lowest, highest] = valueSpan(series, -1.0, 0.0);
-    transfer->setRange(lowest, highest);
-    transfer->applyNiceNumbers();
+    QValueAxis* transfer = valueAxis(QStringLiteral("дБ"), check::transferScale(curves));
     chart->addAxis(transfer, Qt::AlignLeft);
     for (QLineSeries* one : series) {
         attach(chart, one, transfer);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "decimal_digits.h"
+#include "plot_scales.h"
 #include "significant_text.h"
 
 namespace zemlix::web {
@@ -125,22 +126,6 @@ private:
     json::JsonWriter& json_;
 };
 
-// The smallest of `tops` that the values stay below, or the last.
-double scaleTop(std::span<const double> tops, std::span<const double> a, std::span<const double> b,
-                std::size_t points) {
-    double most = tops.front();
-    for (const std::span<const double> values : {a, b}) {
-        for (std::size_t i = 0; i < std::min(points, values.size()); ++i) {
-            if (!std::isnan(values[i])) {
-                most = std::max(most, values[i]);
-            }
-        }
-    }
-    const auto found =
-        std::find_if(tops.begin(), tops.end(), [&](double top) { return most <= top; });
-    return found == tops.end() ? tops.back() : *found;
-}
-
 void writeFrame(ShapeWriter& shapes, const Frame& frame, std::string_view title,
                 std::span<const double> valueTicks, std::span<const std::size_t> frequencyTicks,
                 const check::CheckCurves& curves, const calc::DecimalSeparator& separator) {
@@ -211,42 +196,22 @@ void writeCheckPlot(json::JsonWriter& json, const check::PageCheck& check,
     json.beginArray();
     ShapeWriter shapes(json);
 
-    // The SWR's scales from 1 up, each with the step of its ticks.
-    constexpr std::array<double, 5> swrTops{1.5, 2, 3, 5, 10};
-    constexpr std::array<double, 5> swrSteps{0.1, 0.2, 0.5, 1, 3};
     const std::size_t swrPoints = kAt2F + 1;
-    const Frame swr{kSwrTop, 1, scaleTop(swrTops, curves.printedSwr, curves.matchedSwr, swrPoints),
-                    swrPoints};
-    const double swrStep = swrSteps[static_cast<std::size_t>(
-        std::find(swrTops.begin(), swrTops.end(), swr.high) - swrTops.begin())];
-    std::vector<double> swrTicks;
-    for (int tick = 0; 1 + tick * swrStep <= swr.high + 1e-9; ++tick) {
-        swrTicks.push_back(1 + tick * swrStep);
-    }
+    const check::PlotScale swrValues = check::swrScale(curves);
+    const Frame swr{kSwrTop, swrValues.low, swrValues.high, swrPoints};
     constexpr std::array<std::size_t, 4> swrFrequencies{0, kAtF, 100, kAt2F};
-    writeFrame(shapes, swr, "КСВ относительно R1", swrTicks, swrFrequencies, curves, separator);
+    writeFrame(shapes, swr, "КСВ относительно R1", swrValues.ticks, swrFrequencies, curves,
+               separator);
     writeMarker(shapes, swr, kAtF, "f");
     shapes.curve("matched", swr, curves.matchedSwr);
     shapes.curve("printed", swr, curves.printedSwr);
 
-    // The transfer goes down from 0 dB; its depths, as negative tops.
-    constexpr std::array<double, 6> depths{10, 20, 30, 40, 50, 60};
-    std::vector<double> losses;
-    for (const std::vector<double>* transfer :
-         {&curves.printedTransferDb, &curves.matchedTransferDb}) {
-        for (const double db : *transfer) {
-            losses.push_back(-db);
-        }
-    }
-    const double depth = scaleTop(depths, losses, {}, losses.size());
-    const Frame transfer{kTransferTop, -depth, 0, check::kCurvePoints};
-    std::vector<double> transferTicks;
-    for (double value = -depth; value <= 0; value += 10) {
-        transferTicks.push_back(value);
-    }
+    const check::PlotScale transferValues = check::transferScale(curves);
+    const Frame transfer{kTransferTop, transferValues.low, transferValues.high,
+                         check::kCurvePoints};
     constexpr std::array<std::size_t, 5> transferFrequencies{0, kAtF, kAt2F, kAt3F,
                                                              check::kCurvePoints - 1};
-    writeFrame(shapes, transfer, "Передача, дБ", transferTicks, transferFrequencies, curves,
+    writeFrame(shapes, transfer, "Передача, дБ", transferValues.ticks, transferFrequencies, curves,
                separator);
     writeMarker(shapes, transfer, kAtF, "f");
     writeMarker(shapes, transfer, kAt2F, "2f");

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <charconv>
 #include <memory>
@@ -281,6 +282,17 @@ void CheckWindowTest::plotsTheCoresCurves() {
         QCOMPARE(points.front().x(), 7.0);
         QCOMPARE(points.back().x(), 28.0);
     }
+    // The axes of the core's scales, as the browser draws them.
+    const auto* swrAxis =
+        qobject_cast<QValueAxis*>(window->widget()
+                                      ->findChild<QChartView*>(QStringLiteral("CheckSwrPlot"))
+                                      ->chart()
+                                      ->axes(Qt::Vertical)
+                                      .front());
+    QVERIFY(swrAxis != nullptr);
+    QCOMPARE(swrAxis->min(), 1.0);
+    QCOMPARE(swrAxis->max(), 10.0);  // the printed Pi's SWR is 45 at f/2
+    QCOMPARE(swrAxis->tickInterval(), 3.0);
     // The matched network's SWR at f.
     const QPointF matchedAtF =
         static_cast<QXYSeries*>(swr.at(1))->points().at(zemlix::check::harmonicPoint(1));
