@@ -37,16 +37,13 @@ async function start(root: HTMLElement): Promise<void> {
   const mainWindow = createMainWindow(root, layouts);
   const about = createAboutBox(root, layouts.about);
   const boxes = createMessageBox(root);
-  const edits = (page: number): HTMLInputElement[] =>
-    Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
-  const allEdits = layouts.pages.flatMap((_, page) => edits(page));
   // The separator is read before the first handler needs it, but not on
   // the way to the first showing of the window: Intl's first use loads the
   // locale data, which takes tens of milliseconds. The edits hint at it.
   let separator: string | undefined;
   const readSeparator = (): string => {
     separator = decimalSeparator(navigator.language);
-    hintSeparator(allEdits, separator);
+    hintSeparator(mainWindow.notebook.element, separator);
     return separator;
   };
   addEventListener("languagechange", readSeparator);
@@ -62,6 +59,9 @@ async function start(root: HTMLElement): Promise<void> {
   }
   await replayEvents(startEvents, boxes);
 
+  const edits = (page: number): HTMLInputElement[] =>
+    Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
+  const allEdits = layouts.pages.flatMap((_, page) => edits(page));
   const checkPanel = createCheckPanel(root, core, () => separator ?? readSeparator());
   const results = createPageResults(root, layouts.pages, mainWindow.notebook, checkPanel);
   // `afterCore` runs before the events are shown, so that whatever the

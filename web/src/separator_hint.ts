@@ -4,6 +4,6 @@
 // Shows in each empty number edit the decimal separator that it expects, as
 // a number of that shape: the calculations read numbers with the browser
 // language's separator only.
-export function hintSeparator(edits: HTMLInputElement[], separator: string): void {
-  for (const edit of edits) edit.placeholder = `0${separator}0`;
+export function hintSeparator(container: HTMLElement, separator: string): void {
+  for (const edit of container.querySelectorAll("input")) edit.placeholder = `0${separator}0`;
 }
