@@ -10,7 +10,7 @@ import type { CheckPanelRows, CoreEvent, Layouts } from "./core_rows.js";
 type Check = (value: unknown, path: string) => void;
 
 function fail(path: string, expected: string): never {
-  throw new TypeError(`Zemlix: the core's ${path} is not ${expected}`);
+  throw new TypeError(`the core's ${path} is not ${expected}`);
 }
 
 const ofType =
@@ -25,7 +25,8 @@ const flag = ofType("boolean");
 const oneOf =
   (...values: string[]): Check =>
   (value, path) => {
-    if (!values.includes(value as string)) fail(path, `one of ${values.join(", ")}`);
+    if (!values.includes(value as string))
+      fail(path, `one of ${values.map((known) => JSON.stringify(known)).join(", ")}`);
   };
 
 const orNull =
