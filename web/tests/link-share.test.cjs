@@ -121,3 +121,23 @@ for (const copy of copies) {
     }
   });
 }
+
+test("«Скопировать ссылку» hands the address to the share sheet where there is one", async ({
+  page,
+}) => {
+  await page.addInitScript(() => {
+    navigator.share = (data) => {
+      window.zemlixShared = data;
+      return Promise.resolve();
+    };
+  });
+  await openSite(page);
+  await selectPage(page, tNetwork);
+  await enterTexts(page, tNetwork, ["14", "50", "200"]);
+  await calculate(page, tNetwork);
+  await page.getByRole("button", { name: "Скопировать ссылку" }).click();
+  await expect
+    .poll(() => page.evaluate(() => window.zemlixShared && window.zemlixShared.url))
+    .toBe(page.url());
+  expect(await page.evaluate(() => window.zemlixShared.title)).toBe("Zemlix — Фильтр_Т");
+});
