@@ -43,7 +43,7 @@ async function start(root: HTMLElement): Promise<void> {
   let separator: string | undefined;
   const readSeparator = (): string => {
     separator = decimalSeparator(navigator.language);
-    hintSeparator(mainWindow.notebook.element, separator);
+    hintSeparator(root, separator);
     return separator;
   };
   addEventListener("languagechange", readSeparator);

@@ -64,12 +64,12 @@ for (const { locale, hint } of [
       page,
     }) => {
       await openSite(page);
-      const edits = pages.flatMap((calculator) => calculator.edits);
+      const edits = [...pages.flatMap((calculator) => calculator.edits), "CheckPower"];
       for (const edit of edits) {
         const input = page.locator(`#${edit}`);
         await expect(input).toHaveAttribute("placeholder", hint);
         await expect(input).toHaveAttribute("inputmode", "decimal");
-        await expect(input).toHaveAttribute("enterkeyhint", "go");
+        if (edit !== "CheckPower") await expect(input).toHaveAttribute("enterkeyhint", "go");
       }
     });
   });
