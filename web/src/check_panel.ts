@@ -3,8 +3,10 @@
 
 // The check panel: for the page shown, what the core's check of its last
 // calculation says, the shown values beside the matched ones, the plot and
-// the network's files. Every text, number and coordinate comes from the
-// core; this only puts them into elements.
+// the network's files, dimmed while the page's inputs have changed since;
+// above them, the button that copies the link to the result. Every text,
+// number and coordinate comes from the core; this only puts them into
+// elements.
 import type { Core } from "./core.js";
 import type { CheckComparison, CheckFile, CheckPanelRows, CheckPlot } from "./core_rows.js";
 import { validCheckPanel } from "./core_validation.js";
