@@ -33,6 +33,11 @@ enum ControlOption : unsigned {
 
 inline constexpr int kNoTabStop = -1;
 
+// What a button does to the window itself rather than to a page's numbers:
+// the About box, or closing the window. Front ends that cannot call the
+// window's handlers by name (the web page) act on this instead.
+enum class WindowAction { None, ShowAbout, Close };
+
 struct ControlDescription {
     ControlKind kind;
     std::string_view name;
@@ -46,6 +51,7 @@ struct ControlDescription {
     int tabOrder = kNoTabStop;
     std::string_view handler = {};  // bound to a click or a change of text
     unsigned options = kNoOptions;
+    WindowAction windowAction = WindowAction::None;
 };
 
 // What assistive technology cannot learn from a control's kind and text:

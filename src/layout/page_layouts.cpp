@@ -15,6 +15,8 @@ constexpr FontDescription blue(int pixelHeight, bool bold) {
 constexpr FontDescription red(int pixelHeight, bool bold) {
     return {pixelHeight, FontColour::Red, bold};
 }
+constexpr WindowAction kShowAbout = WindowAction::ShowAbout;
+constexpr WindowAction kClose = WindowAction::Close;
 constexpr bool kBold = true;
 constexpr bool kRegular = false;
 
@@ -27,7 +29,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
     // clang-format off
     static const std::array<PageLayout, 4> layouts = {{
         {"Фильтр_1", {
-            // kind    name        parent       left top width height text                                        font             tab handler
+            // kind    name        parent       left top width height text                                        font             tab handler  options  window action
             {Label,    "Label1",   {},          48,   0, 504, 24, "Расчет входного фильтра для транзисторного УМ", blue(19, kBold)},
             {Label,    "Label2",   {},          16,  72, 207, 20, "Введите величину R1 в Ом"},
             {Label,    "Label3",   {},          16, 104, 207, 20, "Введите величину R2 в Ом"},
@@ -42,8 +44,8 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Edit,     "Edit2",    {},         264, 104,  81, 28, "", {}, 1},
             {Edit,     "Edit3",    {},         264, 136,  81, 28, "", {}, 2, "Edit3Change"},
             {Button,   "Button1",  {},         432,  56, 209, 25, "Выполнить расчет", {}, 3, "Button1Click"},
-            {Button,   "Button2",  {},         480,  88, 161, 25, "О программе", {}, 4, "Button2Click"},
-            {Button,   "Button3",  {},         480, 120, 161, 25, "Выход", {}, 5, "Button3Click"},
+            {Button,   "Button2",  {},         480,  88, 161, 25, "О программе", {}, 4, "Button2Click", kNoOptions, kShowAbout},
+            {Button,   "Button3",  {},         480, 120, 161, 25, "Выход", {}, 5, "Button3Click", kNoOptions, kClose},
             {GroupBox, "GroupBox1", {},        432, 192, 209, 153, "Схема фильтра", {}, 6},
             {Image,    "Image1",   "GroupBox1", 32,  32, 145, 89, ":/schematic_input_filter.bmp"},
             {Edit,     "Edit4",    {},         264,  32,  81, 28, "", {}, 7},
@@ -73,7 +75,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Edit,     "Edit6",    {},         232,  80,  89, 28, "", {}, 1},
             {Edit,     "Edit7",    {},         232, 120,  89, 28, "", {}, 2, "Edit7Change"},
             {Button,   "Button4",  {},         416,  40, 241, 33, "Выполнить расчет", {}, 3, "Button4Click"},
-            {Button,   "Button5",  {},         504,  88, 153, 33, "Выход", {}, 4, "Button5Click"},
+            {Button,   "Button5",  {},         504,  88, 153, 33, "Выход", {}, 4, "Button5Click", kNoOptions, kClose},
             {GroupBox, "GroupBox2", {},        432, 184, 241, 161, "Схема фильтра", {}, 5},
             {Image,    "Image2",   "GroupBox2", 48,  40, 129, 97, ":/schematic_t_network.bmp"},
         }, {
@@ -100,7 +102,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Edit,     "Edit9",    {},         256,  72,  65, 28, "", {}, 1},
             {Edit,     "Edit10",   {},         256, 104,  65, 28, "", {}, 2, "Edit10Change"},
             {Button,   "Button6",  {},         416,  48, 257, 33, "Выполнить  расчет", {}, 3, "Button6Click"},
-            {Button,   "Button7",  {},         528,  88, 145, 25, "Выход", {}, 4, "Button7Click"},
+            {Button,   "Button7",  {},         528,  88, 145, 25, "Выход", {}, 4, "Button7Click", kNoOptions, kClose},
             {GroupBox, "GroupBox3", {},        424, 192, 257, 161, "Схема фильтра", {}, 5},
             {Image,    "Image3",   "GroupBox3", 56,  40, 145, 105, ":/schematic_pi_network.bmp"},
             {Edit,     "Edit11",   {},         256, 136,  65, 28, "", {}, 6},
@@ -126,7 +128,7 @@ const std::array<PageLayout, 4>& pageLayouts() {
             {Edit,     "Edit13",   {},         272,  64,  65, 28, "", {}, 1},
             {Edit,     "Edit14",   {},         272,  96,  65, 28, "", {}, 2, "Edit14Change"},
             {Button,   "Button8",  {},         384,  40, 281, 33, "Выполнить расчет", {}, 3, "Button8Click"},
-            {Button,   "Button9",  {},         488,  80, 177, 33, "Выход", {}, 4, "Button9Click"},
+            {Button,   "Button9",  {},         488,  80, 177, 33, "Выход", {}, 4, "Button9Click", kNoOptions, kClose},
             {GroupBox, "GroupBox4", {},        512, 200, 169, 145, "Схема фильтра", {}, 5},
         }, {
             {"Edit12",  "Label31"},

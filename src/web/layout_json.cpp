@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "about_layout.h"
+#include "calculator_page.h"
 #include "designed_layout.h"
 #include "json_writer.h"
 #include "page_layouts.h"
+#include "page_registry.h"
 
 namespace zemlix::web {
 
@@ -46,6 +48,30 @@ std::string_view colourName(layout::FontColour colour) {
             return "Red";
     }
     return "";
+}
+
+std::string_view windowActionName(layout::WindowAction action) {
+    switch (action) {
+        case layout::WindowAction::None:
+            return "";
+        case layout::WindowAction::ShowAbout:
+            return "about";
+        case layout::WindowAction::Close:
+            return "close";
+    }
+    return "";
+}
+
+// The labels that a page's calculation fills, its heading first: what shows
+// as belonging to other inputs once these change.
+void writeResultLabels(JsonWriter& json, const calc::CalculatorPage& page) {
+    json.key("resultLabels");
+    json.beginArray();
+    json.value(page.heading);
+    for (const calc::ResultLine& line : page.resultLines) {
+        json.value(line.label);
+    }
+    json.endArray();
 }
 
 void writeFrame(JsonWriter& json, const layout::FrameLayout& frame) {
@@ -102,6 +128,8 @@ void writeControl(JsonWriter& json, const ControlDescription& control) {
     json.value((control.options & layout::kWordWrap) != 0);
     json.key("defaultButton");
     json.value((control.options & layout::kDefaultButton) != 0);
+    json.key("windowAction");
+    json.value(windowActionName(control.windowAction));
     json.endObject();
 }
 
@@ -159,11 +187,14 @@ std::string layoutsJson() {
     writeWindow(json);
     json.key("pages");
     json.beginArray();
-    for (const layout::PageLayout& page : layout::pageLayouts()) {
+    const auto calculators = calc::calculatorPages();
+    for (std::size_t i = 0; i < layout::pageLayouts().size(); ++i) {
+        const layout::PageLayout& page = layout::pageLayouts()[i];
         json.beginObject();
         json.key("caption");
         json.value(page.caption);
         writeControlsAndDetails(json, page.controls, page.accessibleDetails);
+        writeResultLabels(json, *calculators[i]);
         json.endObject();
     }
     json.endArray();

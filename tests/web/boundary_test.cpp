@@ -6,6 +6,7 @@
 // the layouts and with what the window shows for the same texts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -105,8 +106,9 @@ TEST(JsonWriterTest, EscapesWhatJsonRequiresAndKeepsUtf8) {
 void expectControlsAsDesigned(const JsonValue& controls,
                               const std::vector<layout::ControlDescription>& designed) {
     const std::set<std::string> controlKeys = {
-        "kind", "name", "parent",   "left",    "top",     "width",    "height",
-        "text", "font", "tabOrder", "handler", "stretch", "wordWrap", "defaultButton"};
+        "kind",    "name",    "parent",   "left",          "top",
+        "width",   "height",  "text",     "font",          "tabOrder",
+        "handler", "stretch", "wordWrap", "defaultButton", "windowAction"};
     const std::set<std::string> kinds = {"Label", "Edit", "Button", "GroupBox", "Image", "Panel"};
     ASSERT_EQ(controls.array().size(), designed.size());
     for (std::size_t i = 0; i < designed.size(); ++i) {
@@ -127,6 +129,11 @@ void expectControlsAsDesigned(const JsonValue& controls,
         EXPECT_EQ(control["stretch"].boolean(), (row.options & layout::kStretch) != 0);
         EXPECT_EQ(control["wordWrap"].boolean(), (row.options & layout::kWordWrap) != 0);
         EXPECT_EQ(control["defaultButton"].boolean(), (row.options & layout::kDefaultButton) != 0);
+        const std::map<layout::WindowAction, std::string> actions = {
+            {layout::WindowAction::None, ""},
+            {layout::WindowAction::ShowAbout, "about"},
+            {layout::WindowAction::Close, "close"}};
+        EXPECT_EQ(control["windowAction"].string(), actions.at(row.windowAction));
         EXPECT_EQ(control["font"].isNull(), !row.font.has_value());
         if (row.font) {
             const JsonValue& font = control["font"];
@@ -175,10 +182,20 @@ TEST(BoundaryTest, LayoutsAreTheDesignedRows) {
     const JsonArray& pages = layouts["pages"].array();
     ASSERT_EQ(pages.size(), 4U);
     const std::vector<std::string> captions = {"Фильтр_1", "Фильтр_Т", "Фильтр_П", "Катушка"};
+    const std::vector<std::vector<std::string>> expectedResultLabels = {
+        {"Label5", "Label6", "Label7", "Label8"},
+        {"Label16", "Label17", "Label18"},
+        {"Label25", "Label26", "Label27", "Label28"},
+        {"Label35", "Label36"}};
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_EQ(keysOf(pages[i]),
-                  (std::set<std::string>{"caption", "controls", "accessibleDetails"}));
+        EXPECT_EQ(keysOf(pages[i]), (std::set<std::string>{"caption", "controls",
+                                                           "accessibleDetails", "resultLabels"}));
         EXPECT_EQ(pages[i]["caption"].string(), captions[i]);
+        std::vector<std::string> resultLabels;
+        for (const JsonValue& label : pages[i]["resultLabels"].array()) {
+            resultLabels.push_back(label.string());
+        }
+        EXPECT_EQ(resultLabels, expectedResultLabels[i]);
         expectControlsAsDesigned(pages[i]["controls"], layout::pageLayouts()[i].controls);
         expectDetailsAsDesigned(pages[i]["accessibleDetails"],
                                 layout::pageLayouts()[i].accessibleDetails);
@@ -192,6 +209,26 @@ TEST(BoundaryTest, LayoutsAreTheDesignedRows) {
     EXPECT_EQ(about["fontPixelHeight"].number(), layout::kAboutBoxFrame.fontPixelHeight);
     expectControlsAsDesigned(about["controls"], layout::aboutLayout());
     expectDetailsAsDesigned(about["accessibleDetails"], layout::aboutAccessibleDetails());
+}
+
+// The buttons that act on the window say so in their rows: every «Выход»
+// closes it, «О программе» shows the About box, nothing else does either.
+TEST(BoundaryTest, WindowActionsAreTheExitAndAboutButtons) {
+    const JsonValue layouts = JsonReader::read(zemlix_layouts());
+    std::vector<std::string> actions;
+    for (const JsonValue& page : layouts["pages"].array()) {
+        for (const JsonValue& control : page["controls"].array()) {
+            const std::string& action = control["windowAction"].string();
+            if (!action.empty()) {
+                actions.push_back(control["text"].string() + " " + action);
+            }
+        }
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"О программе about", "Выход close", "Выход close",
+                                                 "Выход close", "Выход close"}));
+    for (const JsonValue& control : layouts["about"]["controls"].array()) {
+        EXPECT_EQ(control["windowAction"].string(), "");
+    }
 }
 
 TEST(BoundaryTest, StartBlanksTheResultLabelsThenPresetsQ) {

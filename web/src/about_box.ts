@@ -25,7 +25,7 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
   const client = document.createElement("div");
   client.classList.add("client");
   setDesignedSize(client, layout);
-  buildDesignedForm(client, layout.controls, layout.accessibleDetails, prefix);
+  buildDesignedForm(client, layout.controls, layout.accessibleDetails, prefix)(true);
   dialog.setAttribute("aria-labelledby", caption.id);
   dialog.append(caption, client);
   host.append(dialog);

@@ -3,17 +3,22 @@
 
 // The check panel: for the page shown, what the core's check of its last
 // calculation says, the shown values beside the matched ones, the plot and
-// the network's files. Every text, number and coordinate comes from the
-// core; this only puts them into elements.
+// the network's files, dimmed while the page's inputs have changed since;
+// above them, the button that copies the link to the result. Every text,
+// number and coordinate comes from the core; this only puts them into
+// elements.
 import type { Core } from "./core.js";
 import type { CheckComparison, CheckFile, CheckPanelRows, CheckPlot } from "./core_rows.js";
+import { validCheckPanel } from "./core_validation.js";
+import { createLinkCopy } from "./link_copy.js";
+import { staleNoteId, type StaleMark } from "./page_results.js";
 
 const svgNamespace = "http://www.w3.org/2000/svg";
 
-export interface CheckPanel {
+export interface CheckPanel extends StaleMark {
   // Shows the check of `page` again: after its calculation, a page change
-  // or a new power.
-  show(page: number): void;
+  // or a new power. Answers the state of its last calculation.
+  show(page: number): CheckPanelRows["state"];
 }
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -78,7 +83,9 @@ export function createCheckPanel(
 ): CheckPanel {
   // Before any calculation every page's panel is the same, and its texts
   // need no separator: reading the separator would delay the window.
-  const first = core.checkPanel(0, ".", "");
+  const rowsOf = (page: number, decimalSeparator: string, powerText: string): CheckPanelRows =>
+    validCheckPanel(core.checkPanel(page, decimalSeparator, powerText));
+  const first = rowsOf(0, ".", "");
   const section = element("section", "");
   section.id = "CheckPanel";
   section.setAttribute("aria-labelledby", "CheckPanelTitle");
@@ -93,7 +100,9 @@ export function createCheckPanel(
   power.value = first.defaultPower;
   powerLabel.htmlFor = power.id;
   const content = element("div", "CheckContent");
-  section.append(title, powerLabel, power, content);
+  const link = element("div", "CheckLink");
+  createLinkCopy(link);
+  section.append(title, powerLabel, power, link, content);
   host.append(section);
 
   let shown = 0;
@@ -128,11 +137,19 @@ export function createCheckPanel(
     }
     content.replaceChildren(...parts);
   };
-  const show = (page: number): void => {
+  const show = (page: number): CheckPanelRows["state"] => {
     shown = page;
-    render(core.checkPanel(page, separator(), power.value));
+    const rows = rowsOf(page, separator(), power.value);
+    render(rows);
+    return rows.state;
   };
   power.addEventListener("input", () => show(shown));
   render(first);
-  return { show };
+  // The check of inputs that have changed since: dimmed, and so described.
+  const markStale = (stale: boolean): void => {
+    content.classList.toggle("stale", stale);
+    if (stale) section.setAttribute("aria-describedby", staleNoteId);
+    else section.removeAttribute("aria-describedby");
+  };
+  return { show, markStale };
 }

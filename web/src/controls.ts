@@ -76,6 +76,8 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
       edit.inputMode = "decimal";
       edit.autocomplete = "off";
       edit.spellcheck = false;
+      // The phone's Enter key runs the page's calculation.
+      edit.enterKeyHint = "go";
       edit.value = row.text;
       return edit;
     }

@@ -5,6 +5,9 @@
 // layouts of the window, its pages and the About box, and the events a
 // handler produced. The page builds itself from these and nothing else.
 
+// What a button does to the window itself: show the About box or close.
+export type WindowAction = "" | "about" | "close";
+
 export type ControlKind = "Label" | "Edit" | "Button" | "GroupBox" | "Image" | "Panel";
 export type FontColour = "WindowText" | "Blue" | "Red";
 
@@ -29,6 +32,7 @@ export interface ControlRow {
   stretch: boolean;
   wordWrap: boolean;
   defaultButton: boolean;
+  windowAction: WindowAction;
 }
 
 export interface AccessibleDetailRow {
@@ -41,6 +45,8 @@ export interface PageRows {
   caption: string;
   controls: ControlRow[];
   accessibleDetails: AccessibleDetailRow[];
+  // The labels that its calculation fills, the heading first.
+  resultLabels: string[];
 }
 
 // A window, a dialog or the notebook: its size and the height of the font
@@ -55,7 +61,7 @@ export interface FrameRow {
 export interface Layouts {
   window: FrameRow & { caption: string; notebook: FrameRow & { left: number; top: number } };
   pages: PageRows[];
-  about: FrameRow & { caption: string } & Omit<PageRows, "caption">;
+  about: FrameRow & { caption: string } & Omit<PageRows, "caption" | "resultLabels">;
 }
 
 export type BoxKind = "message" | "error" | "math";

@@ -2,25 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds the controls of one designed layout (a notebook page or the About
-// box) into a container: each control inside its group box or panel, in
-// reading order.
+// box) into a container, each control inside its group box or panel. The
+// returned arrangement puts them in the designed order (for the window at
+// its designed places) or in the order they stand on the screen (for one
+// column); it can be called again whenever the screen changes.
 import type { AccessibleDetailRow, ControlRow } from "./core_rows.js";
 import { createControl, type ControlContext } from "./controls.js";
-import { readingOrder } from "./reading_order.js";
+import { arrangedRows } from "./reading_order.js";
+
+export type Arrangement = (designed: boolean) => void;
 
 export function buildDesignedForm(
   container: HTMLElement,
   controls: ControlRow[],
   details: AccessibleDetailRow[],
   idPrefix: string,
-): void {
+): Arrangement {
   const context: ControlContext = { idPrefix, details };
-  const fill = (element: HTMLElement, parent: string): void => {
-    for (const row of readingOrder(controls, details, parent)) {
-      const control = createControl(row, context);
-      element.append(control);
-      fill(control, row.name);
+  const elements = new Map(controls.map((row) => [row.name, createControl(row, context)]));
+  const parents = new Map([["", container], ...elements]);
+  return (designed) => {
+    for (const [name, parent] of parents) {
+      const rows = arrangedRows(designed, controls, details, name);
+      const children = rows.map((row) => elements.get(row.name));
+      parent.append(...children.filter((child) => child !== undefined));
     }
   };
-  fill(container, "");
 }

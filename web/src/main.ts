@@ -8,11 +8,15 @@ import { createAboutBox } from "./about_box.js";
 import { createCheckPanel } from "./check_panel.js";
 import { loadCore } from "./core.js";
 import type { ControlRow } from "./core_rows.js";
+import { validEvents, validLayouts } from "./core_validation.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { replayEvents } from "./event_replay.js";
 import { createMainWindow } from "./main_window.js";
 import { createMessageBox } from "./message_box.js";
+import { createPageResults } from "./page_results.js";
 import { readResultLink, showResultLink } from "./result_link.js";
+import { hintSeparator } from "./separator_hint.js";
+import { windowActionHandler } from "./window_actions.js";
 
 function registerServiceWorker(): void {
   // Absent where the page is not served from a secure origin.
@@ -29,22 +33,26 @@ function byId<T extends HTMLElement>(id: string): T {
 
 async function start(root: HTMLElement): Promise<void> {
   const core = await loadCore();
-  const layouts = core.layouts();
+  const layouts = validLayouts(core.layouts());
   const mainWindow = createMainWindow(root, layouts);
   const about = createAboutBox(root, layouts.about);
   const boxes = createMessageBox(root);
   // The separator is read before the first handler needs it, but not on
   // the way to the first showing of the window: Intl's first use loads the
-  // locale data, which takes tens of milliseconds.
+  // locale data, which takes tens of milliseconds. The edits hint at it.
   let separator: string | undefined;
-  const readSeparator = (): string => (separator = decimalSeparator(navigator.language));
+  const readSeparator = (): string => {
+    separator = decimalSeparator(navigator.language);
+    hintSeparator(root, separator);
+    return separator;
+  };
   addEventListener("languagechange", readSeparator);
   if ("requestIdleCallback" in window) requestIdleCallback(readSeparator);
   else setTimeout(readSeparator);
 
   // The labels that the construction blanks are the ones calculations
   // write: each is announced when its text changes.
-  const startEvents = core.start();
+  const startEvents = validEvents(core.start());
   for (const event of startEvents) {
     const control = "write" in event ? byId(event.write) : undefined;
     if (control?.classList.contains("Label")) control.setAttribute("aria-live", "polite");
@@ -55,21 +63,14 @@ async function start(root: HTMLElement): Promise<void> {
     Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
   const allEdits = layouts.pages.flatMap((_, page) => edits(page));
   const checkPanel = createCheckPanel(root, core, () => separator ?? readSeparator());
+  const results = createPageResults(root, layouts.pages, mainWindow.notebook, checkPanel);
   // `afterCore` runs before the events are shown, so that whatever the
   // core's state says is on the screen in the same frame as the labels.
   const runInCore = async (handler: string, afterCore?: () => void): Promise<void> => {
     for (const edit of allEdits) core.setText(edit.id, edit.value);
-    const events = core.handle(handler, separator ?? readSeparator());
+    const events = validEvents(core.handle(handler, separator ?? readSeparator()));
     afterCore?.();
     await replayEvents(events, boxes);
-  };
-  // The buttons whose handlers are the window's own, not a calculation's.
-  const windowHandlers: Record<string, () => void> = {
-    Button2Click: () => about.show(),
-    Button3Click: () => window.close(),
-    Button5Click: () => window.close(),
-    Button7Click: () => window.close(),
-    Button9Click: () => window.close(),
   };
   const calculations: ((() => Promise<void>) | undefined)[] = [];
 
@@ -82,21 +83,35 @@ async function start(root: HTMLElement): Promise<void> {
         continue;
       }
       (element as HTMLButtonElement).disabled = false;
-      const windowHandler = windowHandlers[row.handler];
-      if (windowHandler !== undefined) {
-        element.addEventListener("click", windowHandler);
+      // The buttons whose handlers are the window's own, not a calculation's.
+      if (row.windowAction !== "") {
+        element.addEventListener("click", windowActionHandler(row.windowAction, about, boxes));
         continue;
       }
       const calculate = async (): Promise<void> => {
-        showResultLink(index + 1, edits(index));
-        await runInCore(row.handler, () => checkPanel.show(index));
+        showResultLink(index + 1, separator ?? readSeparator(), edits(index));
+        await runInCore(row.handler, () =>
+          results.markStale(index, checkPanel.show(index) !== "checked"),
+        );
+        results.reveal(index);
       };
       calculations[index] = calculate;
       element.addEventListener("click", () => void calculate());
     }
+    // Enter in an edit, the phone keyboard's «Go», runs the calculation.
+    mainWindow.notebook.panels[index].addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.isComposing || !(event.target instanceof HTMLInputElement))
+        return;
+      event.preventDefault();
+      void calculations[index]?.();
+    });
   });
 
-  const link = readResultLink(location.search, layouts.pages.length);
+  const link = readResultLink(
+    location.search,
+    layouts.pages.length,
+    () => separator ?? readSeparator(),
+  );
   const linkedPage = link === undefined ? 0 : link.page - 1;
   mainWindow.notebook.select(linkedPage);
   // Every page's panel says the same before its first calculation; from

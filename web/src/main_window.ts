@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: its frame, the notebook and the four pages, built from
-// the designed layouts. At the designed width or wider it shows the window
-// as designed; narrower screens get the same elements in one column.
+// the designed layouts. Where the screen is as wide as the designed window
+// and the pointer is fine, it shows the window as designed, in the designed
+// tab order. Otherwise the same elements stand in one column in the order
+// they stand on the screen: a finger needs targets of 44 px, which the
+// designed places have no room for, whatever the width.
 import type { Layouts } from "./core_rows.js";
 import { setDesignedBox, setDesignedSize, setFontHeight } from "./controls.js";
 import { buildDesignedForm } from "./designed_form.js";
@@ -20,8 +23,8 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
   element.classList.add("window");
   setDesignedSize(element, frame);
   setFontHeight(element, frame.fontPixelHeight);
-  // The window's caption names the document, as the title and its heading.
-  document.title = frame.caption;
+  // The drawn window's caption heads the page; the document's title names
+  // the program and the page shown, as tabs, bookmarks and history list it.
   const caption = document.createElement("h1");
   caption.classList.add("visually-hidden");
   caption.textContent = frame.caption;
@@ -34,17 +37,32 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
   setDesignedBox(notebook.element, frame.notebook);
   setDesignedSize(notebook.element, frame.notebook);
   setFontHeight(notebook.element, frame.notebook.fontPixelHeight);
-  layouts.pages.forEach((page, index) => {
-    buildDesignedForm(notebook.panels[index], page.controls, page.accessibleDetails, "");
-  });
+  const arrangements = layouts.pages.map((page, index) =>
+    buildDesignedForm(notebook.panels[index], page.controls, page.accessibleDetails, ""),
+  );
   element.append(caption, notebook.element);
   host.append(element);
+  const showTitle = (page: number): void => {
+    document.title = `Zemlix — ${layouts.pages[page].caption}`;
+  };
+  notebook.onSelect(showTitle);
+  showTitle(notebook.selected());
 
   const wide = matchMedia(`(min-width: ${frame.width}px)`);
+  const coarse = matchMedia("(pointer: coarse)");
   const fit = (): void => {
-    host.classList.toggle("wide", wide.matches);
+    const designed = wide.matches && !coarse.matches;
+    host.classList.toggle("wide", designed);
+    // Moving the focused control out of the document and back drops its
+    // focus, which stays where it was.
+    const focused = document.activeElement;
+    for (const arrange of arrangements) arrange(designed);
+    if (focused instanceof HTMLElement && document.activeElement !== focused) {
+      focused.focus({ preventScroll: true });
+    }
   };
   wide.addEventListener("change", fit);
+  coarse.addEventListener("change", fit);
   fit();
   return { notebook };
 }

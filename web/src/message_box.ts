@@ -40,6 +40,9 @@ export function createMessageBox(host: HTMLElement): MessageBox {
     show: (kind, captionText, message) =>
       new Promise((resolve) => {
         dialog.dataset.kind = kind;
+        // The error and math-error boxes report an error: announced at once.
+        if (kind === "message") dialog.removeAttribute("role");
+        else dialog.setAttribute("role", "alertdialog");
         caption.textContent = captionText;
         text.textContent = message;
         dialog.addEventListener("close", () => resolve(), { once: true });

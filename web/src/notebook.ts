@@ -10,6 +10,8 @@ export interface Notebook {
   tabs: HTMLElement[];
   panels: HTMLElement[];
   select(index: number): void;
+  // The index of the page shown.
+  selected(): number;
   // Calls `listener` with the page's index whenever a page is selected.
   onSelect(listener: (index: number) => void): void;
 }
@@ -42,7 +44,9 @@ export function createNotebook(id: string, captions: string[]): Notebook {
   });
 
   const listeners: ((index: number) => void)[] = [];
+  let shown = 0;
   const select = (chosen: number): void => {
+    shown = chosen;
     tabs.forEach((tab, index) => {
       const selected = index === chosen;
       tab.setAttribute("aria-selected", String(selected));
@@ -70,5 +74,12 @@ export function createNotebook(id: string, captions: string[]): Notebook {
     });
   });
   select(0);
-  return { element, tabs, panels, select, onSelect: (listener) => listeners.push(listener) };
+  return {
+    element,
+    tabs,
+    panels,
+    select,
+    selected: () => shown,
+    onSelect: (listener) => listeners.push(listener),
+  };
 }

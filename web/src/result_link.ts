@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A link to a result: the address names the page (1 to 4 in notebook order)
-// and the texts of its edits, ?page=2&Edit5=14&Edit6=50&Edit7=200, so that
+// A link to a result: the address names the page (1 to 4 in notebook order),
+// the decimal separator the texts were typed with and the texts of its
+// edits, ?page=2&separator=%2C&Edit5=14%2C2&Edit6=50&Edit7=200, so that
 // opening it shows the same page with the same texts and runs the same
 // calculation. Anything else in the address is ignored.
 
@@ -11,15 +12,28 @@ export interface ResultLink {
   texts: Map<string, string>;
 }
 
-export function showResultLink(page: number, edits: HTMLInputElement[]): void {
-  const query = new URLSearchParams({ page: String(page) });
+export function showResultLink(page: number, separator: string, edits: HTMLInputElement[]): void {
+  const query = new URLSearchParams({ page: String(page), separator });
   for (const edit of edits) query.append(edit.id, edit.value);
   history.replaceState(null, "", `?${query.toString()}`);
 }
 
-// The page and the texts of the address, or nothing where it names no page
-// of `pageCount`. A parameter given twice is ambiguous and is dropped.
-export function readResultLink(search: string, pageCount: number): ResultLink | undefined {
+// Where the link's separator is not the reader's, the two trade places in
+// every text: 14,2 made with a comma reads 14.2 with a point, and a text
+// that its maker's separator refused is refused here too.
+function convert(text: string, from: string | undefined, to: string): string {
+  if (from === undefined || [...from].length !== 1 || from === to) return text;
+  return [...text].map((char) => (char === from ? to : char === to ? from : char)).join("");
+}
+
+// The page and the texts of the address for a reader whose separator is
+// `separator`, or nothing where it names no page of `pageCount`. A
+// parameter given twice is ambiguous and is dropped.
+export function readResultLink(
+  search: string,
+  pageCount: number,
+  separator: () => string,
+): ResultLink | undefined {
   const query = new URLSearchParams(search);
   const single = (name: string): string | undefined => {
     const values = query.getAll(name);
@@ -29,10 +43,12 @@ export function readResultLink(search: string, pageCount: number): ResultLink | 
   const pages = Array.from({ length: pageCount }, (_, index) => index + 1);
   const page = pages.find((number) => String(number) === pageText);
   if (page === undefined) return undefined;
+  const linkSeparator = single("separator");
   const texts = new Map<string, string>();
   for (const name of new Set(query.keys())) {
     const text = single(name);
-    if (name !== "page" && text !== undefined) texts.set(name, text);
+    if (name !== "page" && name !== "separator" && text !== undefined)
+      texts.set(name, convert(text, linkSeparator, separator()));
   }
   return { page, texts };
 }

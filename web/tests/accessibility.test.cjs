@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// axe-core finds nothing on any page or box, on a wide screen and a phone.
+// axe-core finds nothing on any page or box, on a wide screen and a phone,
+// in a light and a dark scheme.
 "use strict";
 
 const { default: AxeBuilder } = require("@axe-core/playwright");
@@ -29,7 +30,14 @@ const boxes = [
   { name: "the math-error box", command: "coil", texts: ["-10", "20", "30"] },
 ];
 
-for (const [name, screen] of Object.entries(screens)) {
+const looks = Object.entries(screens).flatMap(([screenName, screen]) =>
+  ["light", "dark"].map((colorScheme) => [
+    colorScheme === "light" ? screenName : `${screenName}, dark`,
+    { ...screen, colorScheme },
+  ]),
+);
+
+for (const [name, screen] of looks) {
   test.describe(name, () => {
     test.use(screen);
 
@@ -39,6 +47,19 @@ for (const [name, screen] of Object.entries(screens)) {
         await selectPage(page, calculator);
         expect(await violations(page), calculator.caption).toEqual([]);
       }
+    });
+
+    test(`${name}: a check and stale results pass axe`, async ({ page }) => {
+      const calculator = pageNamed("pi-network");
+      await openSite(page);
+      await selectPage(page, calculator);
+      await enterTexts(page, calculator, ["7", "50", "50", "1"]);
+      await page.locator(`#${calculator.button}`).click();
+      await expect(page.locator("#CheckPanel .CheckPlot")).toBeVisible();
+      expect(await violations(page), "checked").toEqual([]);
+      await page.locator(`#${calculator.edits[0]}`).fill("8");
+      await expect(page.locator(`#${calculator.heading}`)).toHaveClass(/stale/);
+      expect(await violations(page), "stale").toEqual([]);
     });
 
     test(`${name}: every box passes axe`, async ({ page }) => {

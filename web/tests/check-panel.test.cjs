@@ -160,7 +160,9 @@ test("no check before a page's first calculation, nor after one that stopped", a
   expect(run.boxes.length).toBe(1);
   await expect(notice(page)).toHaveText(runCheck("t-network", stopped, ",")[0]);
   expect(await checkLines(page)).toEqual([]);
-  await expect(page.locator("#CheckPanel .CheckPlot, #CheckPanel button")).toHaveCount(0);
+  await expect(
+    page.locator("#CheckPanel .CheckPlot, #CheckPanel .CheckContent button"),
+  ).toHaveCount(0);
 });
 
 test("the plot is named by what it shows and the values stand side by side", async ({ page }) => {

@@ -50,6 +50,7 @@ test("after a calculation the address holds the page and its texts, and opening 
   expect(Object.fromEntries(address.searchParams)).toEqual(
     Object.fromEntries([
       ["page", "1"],
+      ["separator", "."],
       ...calculator.edits.map((edit, index) => [edit, values[index]]),
     ]),
   );

@@ -8,12 +8,16 @@
 const { test, expect, openSite, selectPage, openBox, readBox } = require("./support/site.cjs");
 const { pages } = require("./support/pages.cjs");
 
-test("the title is Form1 and the tabs are the four pages in order", async ({ page }) => {
+test("the title names the page shown, the window's caption is Form1, the tabs are the four pages in order", async ({
+  page,
+}) => {
   await openSite(page);
-  await expect(page).toHaveTitle("Form1");
+  await expect(page).toHaveTitle("Zemlix — Фильтр_1");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Form1");
   await expect(page.getByRole("tab")).toHaveText(pages.map((calculator) => calculator.caption));
   for (const calculator of pages) {
     await selectPage(page, calculator);
+    await expect(page).toHaveTitle(`Zemlix — ${calculator.caption}`);
     await expect(page.locator(`#${calculator.button}`)).toBeVisible();
     for (const other of pages.filter((candidate) => candidate !== calculator)) {
       await expect(page.locator(`#${other.button}`)).toBeHidden();
@@ -74,15 +78,38 @@ test("the About box: opened by Button2, its texts and picture, closed by OK", as
   await expect(page.locator("#Button2")).toBeEnabled();
 });
 
-test("Выход in a browser tab changes nothing", async ({ page }) => {
+// A tab that the user came to from another page is the browser's to close:
+// there «Выход» says how, on every page, and the page goes on.
+test("Выход in a tab that no script may close says how to close it", async ({ page }) => {
+  await page.goto("about:blank");
   await openSite(page);
   for (const calculator of pages) {
     await selectPage(page, calculator);
     await expect(page.locator(`#${calculator.exitButton}`)).toHaveText("Выход");
     await page.locator(`#${calculator.exitButton}`).click();
+    const box = openBox(page);
+    await expect(box).toHaveCount(1);
+    expect((await readBox(box)).text).toContain("Ctrl+W");
+    await box.getByRole("button", { name: "OK" }).click();
     expect(page.isClosed()).toBe(false);
     await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
   }
+});
+
+// A window that may be closed, as the installed app's or one that a script
+// opened, closes at «Выход», with no box.
+test("Выход closes a window that may be closed", async ({ page }) => {
+  await openSite(page);
+  const [popup] = await Promise.all([
+    page.waitForEvent("popup"),
+    page.evaluate(() => window.open(location.href, "_blank", "popup")),
+  ]);
+  for (const button of pages.map((calculator) => calculator.button))
+    await expect(popup.locator(`#${button}`)).toBeEnabled();
+  const closed = popup.waitForEvent("close");
+  await popup.locator("#Button3").click({ noWaitAfter: true });
+  await closed;
+  expect(popup.isClosed()).toBe(true);
 });
 
 test("a box keeps the page from being used until OK", async ({ page }) => {
