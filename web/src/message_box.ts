@@ -6,6 +6,7 @@
 // its caption, its text and one OK button; showing one waits until it is
 // closed, by OK, Enter or Escape, so the calculation goes on only then.
 import type { BoxKind } from "./core_rows.js";
+import { writeText } from "./long_text.js";
 
 export interface MessageBox {
   show(kind: BoxKind, caption: string, text: string): Promise<void>;
@@ -41,7 +42,7 @@ export function createMessageBox(host: HTMLElement): MessageBox {
       new Promise((resolve) => {
         dialog.dataset.kind = kind;
         caption.textContent = captionText;
-        text.textContent = message;
+        writeText(text, message);
         dialog.addEventListener("close", () => resolve(), { once: true });
         dialog.showModal();
         ok.focus();
