@@ -48,10 +48,13 @@ cp "$root"/res/web/*.png "$site/pictures/"
 cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icons/zemlix-512.png" \
   "$site/icons/"
 
+# The designed window into index.html, before the scripts have run.
+node "$web/tools/prerender-window.mjs" "$site"
+
 cd "$site"
 # Every module of the page is asked for at once, not one level of imports
 # after the other.
-preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js -printf '%P\n' | LC_ALL=C sort |
+preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js ! -name wide.js -printf '%P\n' | LC_ALL=C sort |
   sed 's|.*|    <link rel="modulepreload" href="&" />|')
 awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print }' index.html >index.html.new
 mv index.html.new index.html

@@ -75,7 +75,8 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
       edit.type = "text";
       edit.inputMode = "decimal";
       edit.autocomplete = "off";
-      edit.spellcheck = false;
+      // As an attribute, so that the window written into the HTML at build has it.
+      edit.setAttribute("spellcheck", "false");
       edit.value = row.text;
       return edit;
     }
