@@ -60,11 +60,16 @@ awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print 
 mv index.html.new index.html
 
 # The service worker keeps every other file of the site, under a cache named
-# by their content: a change of any file is a new version.
+# by their content: a change of any file is a new version. The page names
+# its version too (the worker asks open pages which version they use), and
+# the worker checks every file it keeps against its SHA-256.
 mapfile -t files < <(find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
 version=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"%s", ' "${files[@]}")
+sed -i "s|^<html lang=\"ru\">|<html lang=\"ru\" data-version=\"$version\">|" index.html
+grep -q "data-version=\"$version\"" index.html ||
+  { echo "build-web: cannot write the version into index.html" >&2; exit 1; }
+list=$(sha256sum "${files[@]}" | awk '{ printf "\"%s\": \"%s\", ", $2, $1 }')
 sed -i -e "s|^const VERSION = .*|const VERSION = \"$version\";|" \
-  -e "s|^const SITE_FILES = .*|const SITE_FILES = [\"./\", ${list%, }];|" sw.js
+  -e "s|^const SITE_FILES = .*|const SITE_FILES = { ${list%, } };|" sw.js
 grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into sw.js" >&2; exit 1; }
 echo "build-web: $site (version $version)"

@@ -13,13 +13,7 @@ import { replayEvents } from "./event_replay.js";
 import { createMessageBox } from "./message_box.js";
 import { prepareMainWindow } from "./prepared_window.js";
 import { readResultLink, showResultLink } from "./result_link.js";
-
-function registerServiceWorker(): void {
-  // Absent where the page is not served from a secure origin.
-  if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch(() => undefined);
-  }
-}
+import { keepSiteOffline } from "./update_offer.js";
 
 function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -111,7 +105,7 @@ async function start(root: HTMLElement): Promise<void> {
   }
 }
 
-registerServiceWorker();
+keepSiteOffline();
 const root = document.getElementById("zemlix");
 if (root !== null) {
   start(root).catch((error: unknown) => {
