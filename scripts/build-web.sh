@@ -62,13 +62,14 @@ mv index.html.new index.html
 # The service worker keeps every other file of the site, under a cache named
 # by their content: a change of any file is a new version. The page names
 # its version too (the worker asks open pages which version they use), and
-# the worker checks every file it keeps against its SHA-256.
+# the worker checks every file it keeps against its SHA-256 (the start of it).
 mapfile -t files < <(find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
 version=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 sed -i "s|^<html lang=\"ru\">|<html lang=\"ru\" data-version=\"$version\">|" index.html
 grep -q "data-version=\"$version\"" index.html ||
   { echo "build-web: cannot write the version into index.html" >&2; exit 1; }
-list=$(sha256sum "${files[@]}" | awk '{ printf "\"%s\": \"%s\", ", $2, $1 }')
+# The first 16 hex digits of each SHA-256 tell a file's versions apart.
+list=$(sha256sum "${files[@]}" | awk '{ printf "\"%s\": \"%s\", ", $2, substr($1, 1, 16) }')
 sed -i -e "s|^const VERSION = .*|const VERSION = \"$version\";|" \
   -e "s|^const SITE_FILES = .*|const SITE_FILES = { ${list%, } };|" sw.js
 grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into sw.js" >&2; exit 1; }

@@ -4,7 +4,9 @@
 # Builds the web version (scripts/build-web.sh) and tests it in Debian's
 # Chromium with Playwright (web/tests/, web/playwright.config.cjs): the four
 # pages and their boxes, the About box, both decimal separators, links to a
-# result, offline use and updates, a phone's screen, axe-core, requests that stay on the
+# result, the window before the calculators load and the failure panel, a
+# pasted megabyte, offline use and updates, a phone's screen, axe-core,
+# requests that stay on the
 # site, and every label and box text against zemlix-calc
 # ($ZEMLIX_CALC, by default the one scripts/test.sh built in ./build).
 # The npm packages come from web/package-lock.json; no browser is ever

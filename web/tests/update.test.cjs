@@ -14,11 +14,12 @@ const { expect, openSite } = require("./support/site.cjs");
 const { test } = require("./support/site-copy.cjs");
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
-const sha256 = (file) => crypto.createHash("sha256").update(fs.readFileSync(file)).digest("hex");
+const sha256Start = (file) =>
+  crypto.createHash("sha256").update(fs.readFileSync(file)).digest("hex").slice(0, 16);
 
 // Deploys a new version into the served copy, as a build would: `change`
 // edits the files, then the page and the worker name the new version and
-// the worker lists every file's new SHA-256.
+// the worker lists the start of every file's new SHA-256.
 function deploy(folder, version, change) {
   change(folder);
   const index = path.join(folder, "index.html");
@@ -31,8 +32,8 @@ function deploy(folder, version, change) {
     .readFileSync(worker, "utf8")
     .replace(/^const VERSION = "\w+";$/m, `const VERSION = "${version}";`)
     .replace(
-      /"([^"]+)": "[0-9a-f]{64}"/g,
-      (_, file) => `"${file}": "${sha256(path.join(folder, file))}"`,
+      /"([^"]+)": "[0-9a-f]{16}"/g,
+      (_, file) => `"${file}": "${sha256Start(path.join(folder, file))}"`,
     );
   fs.writeFileSync(worker, source);
 }

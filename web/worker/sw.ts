@@ -13,7 +13,8 @@
 // says it uses that version.
 
 // scripts/build-web.sh writes the version (from the files' content) and
-// each file of the site with its SHA-256 into these two lines.
+// each file of the site with the start of its SHA-256 (16 hex digits) into
+// these two lines.
 const VERSION = "unbuilt";
 const SITE_FILES: Record<string, string> = {};
 
@@ -36,7 +37,7 @@ async function sha256(response: Response): Promise<string> {
 async function fetchVersion(address: string, hash: string): Promise<Response> {
   for (const cache of ["force-cache", "reload"] as const) {
     const response = await fetch(address, { cache });
-    if (response.ok && (await sha256(response)) === hash) return response;
+    if (response.ok && (await sha256(response)).startsWith(hash)) return response;
   }
   throw new Error(`${address} is not the file of version ${VERSION}`);
 }
