@@ -48,20 +48,40 @@ cp "$root"/res/web/*.png "$site/pictures/"
 cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icons/zemlix-512.png" \
   "$site/icons/"
 
+# The designed window into index.html, before the scripts have run.
+node "$web/tools/prerender-window.mjs" "$site"
+
+# The page's scripts and styles as small as they go: a phone downloads every
+# byte of them before the page works. Names the modules export stay as they
+# are.
+node "$web/tools/compact-css.mjs" "$site/styles.css"
+# The worker is done below, once its version and file list are in.
+minify() { "$web/node_modules/.bin/terser" "$1" --module --compress --mangle --output "$1"; }
+for script in "$site"/*.js; do
+  [ "$script" = "$site/sw.js" ] || minify "$script"
+done
+
 cd "$site"
 # Every module of the page is asked for at once, not one level of imports
 # after the other.
-preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js -printf '%P\n' | LC_ALL=C sort |
+preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js ! -name wide.js -printf '%P\n' | LC_ALL=C sort |
   sed 's|.*|    <link rel="modulepreload" href="&" />|')
 awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print }' index.html >index.html.new
 mv index.html.new index.html
 
 # The service worker keeps every other file of the site, under a cache named
-# by their content: a change of any file is a new version.
+# by their content: a change of any file is a new version. The page names
+# its version too (the worker asks open pages which version they use), and
+# the worker checks every file it keeps against its SHA-256 (the start of it).
 mapfile -t files < <(find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
 version=$(sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"%s", ' "${files[@]}")
+sed -i "s|^<html lang=\"ru\">|<html lang=\"ru\" data-version=\"$version\">|" index.html
+grep -q "data-version=\"$version\"" index.html ||
+  { echo "build-web: cannot write the version into index.html" >&2; exit 1; }
+# The first 16 hex digits of each SHA-256 tell a file's versions apart.
+list=$(sha256sum "${files[@]}" | awk '{ printf "\"%s\": \"%s\", ", $2, substr($1, 1, 16) }')
 sed -i -e "s|^const VERSION = .*|const VERSION = \"$version\";|" \
-  -e "s|^const SITE_FILES = .*|const SITE_FILES = [\"./\", ${list%, }];|" sw.js
+  -e "s|^const SITE_FILES = .*|const SITE_FILES = { ${list%, } };|" sw.js
 grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into sw.js" >&2; exit 1; }
+minify sw.js
 echo "build-web: $site (version $version)"

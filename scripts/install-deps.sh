@@ -7,9 +7,12 @@ set -euo pipefail
 
 usage() {
   cat <<'EOF'
-Usage: install-deps.sh [run|test] [--list-missing]
+Usage: install-deps.sh [run|web|test] [--list-missing]
   run             what building and running Zemlix needs: compiler, CMake,
                   Qt 6, the window's font (scripts/run.sh)
+  web             what building the browser version needs, and no more:
+                  emscripten, CMake, make, Node.js and npm
+                  (scripts/build-web.sh)
   test            that and everything the tests need (scripts/test.sh);
                   the default
   --list-missing  print the packages that are missing, one a line, and
@@ -21,7 +24,7 @@ purpose="test"
 list_only=no
 for argument in "$@"; do
   case "$argument" in
-    run | test) purpose=$argument ;;
+    run | web | test) purpose=$argument ;;
     --list-missing) list_only=yes ;;
     -h | --help)
       usage
@@ -35,6 +38,9 @@ for argument in "$@"; do
   esac
 done
 
+# The browser version: the calculators compiled to WebAssembly, and the
+# page's build tools from the npm registry (web/package-lock.json).
+web_packages=(cmake make emscripten nodejs)
 packages=(
   # build
   cmake g++ make qt6-base-dev
@@ -44,6 +50,9 @@ packages=(
   # the window's font: metrics of the classic sans fonts, with Cyrillic
   fonts-liberation2
 )
+if [ "$purpose" = web ]; then
+  packages=("${web_packages[@]}")
+fi
 if [ "$purpose" = test ]; then
   packages+=(
     # tests and benchmarks
@@ -65,8 +74,10 @@ if [ "$purpose" = test ]; then
     # the calculators compiled to WebAssembly, and the browser that tests them
     emscripten chromium nodejs
   )
-  # Debian's npm package conflicts with a Node.js that brings its own npm
-  # (NodeSource's); where an npm command exists, that one serves.
+fi
+# Debian's npm package conflicts with a Node.js that brings its own npm
+# (NodeSource's); where an npm command exists, that one serves.
+if [ "$purpose" != run ]; then
   command -v npm >/dev/null || packages+=(npm)
 fi
 

@@ -9,6 +9,9 @@
 //   - a calculation with its check and plot, from the click to its last
 //     label and the check panel's last line, in script time (target: 16 ms,
 //     one frame);
+//   - first contentful paint in the same runs (target: 80 ms);
+//   - a box quoting a pasted megabyte of digits, from the click to the
+//     frame after it opens (target: 200 ms);
 //   - Lighthouse 12.2.3 scores, desktop preset (target: 100 each) and the
 //     mobile one.
 // Usage: (cd bench/web && npm ci --ignore-scripts) && node bench/web/measure.mjs [--runs N]
@@ -126,6 +129,7 @@ function watchReady(buttons) {
 
 async function measureTimeToReady(browser, origin) {
   const times = [];
+  const paints = [];
   for (let run = 0; run < runs; ++run) {
     const context = await browser.newContext({ locale: "en-US" });
     const page = await context.newPage();
@@ -133,11 +137,22 @@ async function measureTimeToReady(browser, origin) {
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => window.zemlixReadyAt !== undefined);
     times.push(await page.evaluate(() => window.zemlixReadyAt));
+    paints.push(
+      await page.evaluate(
+        () =>
+          performance.getEntriesByName("first-contentful-paint")[0]
+            ?.startTime ?? NaN,
+      ),
+    );
     await context.close();
   }
   console.log(
     `\nTime to ready (navigation start to enabled buttons, cold cache, ${runs} runs): median ${ms(median(times))}, ` +
       `min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 150 ms)`,
+  );
+  console.log(
+    `First contentful paint (the same runs): median ${ms(median(paints))}, ` +
+      `min ${ms(Math.min(...paints))}, max ${ms(Math.max(...paints))}   (target: 80 ms)`,
   );
 }
 
@@ -212,6 +227,53 @@ async function measureCalculations(browser, origin) {
     await measureCalculation(browser, origin, calculation);
 }
 
+// A megabyte of digits pasted into the T-network's R1: from the click to
+// the next frame after its box has opened, which is when the box shows.
+const megabyteOfDigits = "1234567890".repeat(100_000);
+const longTextRuns = 5;
+
+async function measureLongText(browser, origin) {
+  const times = [];
+  for (let run = 0; run < longTextRuns; ++run) {
+    const context = await browser.newContext({ locale: "ru-RU" });
+    const page = await context.newPage();
+    await page.goto(`${origin}/`);
+    await page.waitForFunction(
+      () => !document.getElementById("Button4").disabled,
+    );
+    await page.locator("#TabbedNotebook1-tab2").click();
+    await page.fill("#Edit5", "14");
+    await page.fill("#Edit7", "200");
+    await page.fill("#Edit6", megabyteOfDigits);
+    // The edit lays out its new text before the click, as after a paste.
+    await page.evaluate(
+      () =>
+        new Promise((resolve) =>
+          requestAnimationFrame(() => setTimeout(resolve)),
+        ),
+    );
+    times.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const start = performance.now();
+            document.getElementById("Button4").click();
+            requestAnimationFrame(() =>
+              setTimeout(() => resolve(performance.now() - start)),
+            );
+          }),
+      ),
+    );
+    if ((await page.locator("dialog[open]").count()) !== 1)
+      throw new Error("no box opened");
+    await context.close();
+  }
+  console.log(
+    `\nA box quoting a pasted megabyte of digits, click to the frame after it opens (${longTextRuns} runs): ` +
+      `median ${ms(median(times))}, min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 200 ms)`,
+  );
+}
+
 async function lighthouseScores(url) {
   const chrome = await chromeLauncher.launch({
     chromePath: executablePath,
@@ -276,6 +338,7 @@ try {
   try {
     await measureTimeToReady(browser, origin);
     await measureCalculations(browser, origin);
+    await measureLongText(browser, origin);
   } finally {
     await browser.close();
   }

@@ -4,10 +4,11 @@
 # Builds the web version (scripts/build-web.sh) and tests it in Debian's
 # Chromium with Playwright (web/tests/, web/playwright.config.cjs): the four
 # pages and their boxes, the About box, both decimal separators, links to a
-# result across separators and the copy-link button, offline use and updates,
-# a phone's screen and its reading order, a finger's targets, the dark scheme,
-# stale results, axe-core, requests that stay on the site, and every label
-# and box text against zemlix-calc
+# result across separators and the copy-link button, the window before the
+# calculators load and the failure panel, a pasted megabyte, offline use and
+# updates, a phone's screen and its reading order, a finger's targets, the
+# dark scheme, stale results, axe-core, requests that stay on the site, and
+# every label and box text against zemlix-calc
 # ($ZEMLIX_CALC, by default the one scripts/test.sh built in ./build).
 # The npm packages come from web/package-lock.json; no browser is ever
 # downloaded. Prettier checks the web files' format.

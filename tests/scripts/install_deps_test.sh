@@ -61,6 +61,8 @@ for package in qt6-base-dev fonts-liberation2 g++-i686-linux-gnu emscripten chro
 done
 check "running needs the compiler, CMake, Qt with its charts and the font, nothing of the tests" \
   "$(printf '%s\n' cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-liberation2)" "$(missing run no "$work/empty")"
+check "the web site needs emscripten, CMake, make, Node.js and npm, nothing of Qt or the tests" \
+  "$(printf '%s\n' cmake make emscripten nodejs npm)" "$(missing web no "$work/empty")"
 check "an npm command of its own keeps Debian's npm package out" \
   "$(grep -vx npm <<<"$everything")" "$(missing test yes "$work/empty")"
 

@@ -75,9 +75,10 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
       edit.type = "text";
       edit.inputMode = "decimal";
       edit.autocomplete = "off";
-      edit.spellcheck = false;
-      // The phone's Enter key runs the page's calculation.
-      edit.enterKeyHint = "go";
+      // As attributes, so that the window written into the HTML at build has
+      // them. The phone's Enter key runs the page's calculation.
+      edit.setAttribute("spellcheck", "false");
+      edit.setAttribute("enterkeyhint", "go");
       edit.value = row.text;
       return edit;
     }

@@ -49,8 +49,10 @@ function parse<T>(module: ZemlixCoreModule, address: number): T {
   return JSON.parse(module.UTF8ToString(address)) as T;
 }
 
-export async function loadCore(): Promise<Core> {
-  const module = await createZemlixCore();
+// `settings` go to the compiled module: the build, which runs the core under
+// Node to write the window into the page, hands it the WebAssembly's bytes.
+export async function loadCore(settings: { wasmBinary?: Uint8Array } = {}): Promise<Core> {
+  const module = await createZemlixCore(settings);
   return {
     layouts: () => parse<Layouts>(module, module._zemlix_layouts()),
     start: () => parse<CoreEvent[]>(module, module._zemlix_start()),

@@ -8,12 +8,18 @@
 import type { CoreEvent } from "./core_rows.js";
 import type { MessageBox } from "./message_box.js";
 
+// Writes a text where the core wrote it, and returns the control.
+export function showWrite(event: { write: string; text: string }): HTMLElement | null {
+  const control = document.getElementById(event.write);
+  if (control instanceof HTMLInputElement) control.value = event.text;
+  else if (control !== null) control.textContent = event.text;
+  return control;
+}
+
 export async function replayEvents(events: CoreEvent[], boxes: MessageBox): Promise<void> {
   for (const event of events) {
     if ("write" in event) {
-      const control = document.getElementById(event.write);
-      if (control instanceof HTMLInputElement) control.value = event.text;
-      else if (control !== null) control.textContent = event.text;
+      showWrite(event);
     } else {
       await boxes.show(event.box, event.caption, event.text);
     }

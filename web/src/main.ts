@@ -6,24 +6,18 @@
 // handler and, where the address links to a result, computes it.
 import { createAboutBox } from "./about_box.js";
 import { createCheckPanel } from "./check_panel.js";
-import { loadCore } from "./core.js";
+import { finishLoading, loadCoreOrShowFailure } from "./core_loading.js";
 import type { ControlRow } from "./core_rows.js";
 import { validEvents, validLayouts } from "./core_validation.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { replayEvents } from "./event_replay.js";
-import { createMainWindow } from "./main_window.js";
 import { createMessageBox } from "./message_box.js";
 import { createPageResults } from "./page_results.js";
+import { prepareMainWindow } from "./prepared_window.js";
 import { readResultLink, showResultLink } from "./result_link.js";
 import { hintSeparator } from "./separator_hint.js";
+import { keepSiteOffline } from "./update_offer.js";
 import { windowActionHandler } from "./window_actions.js";
-
-function registerServiceWorker(): void {
-  // Absent where the page is not served from a secure origin.
-  if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch(() => undefined);
-  }
-}
 
 function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -32,9 +26,10 @@ function byId<T extends HTMLElement>(id: string): T {
 }
 
 async function start(root: HTMLElement): Promise<void> {
-  const core = await loadCore();
+  const core = await loadCoreOrShowFailure(root);
   const layouts = validLayouts(core.layouts());
-  const mainWindow = createMainWindow(root, layouts);
+  const startEvents = validEvents(core.start());
+  const mainWindow = prepareMainWindow(root, layouts, startEvents);
   const about = createAboutBox(root, layouts.about);
   const boxes = createMessageBox(root);
   // The separator is read before the first handler needs it, but not on
@@ -50,14 +45,11 @@ async function start(root: HTMLElement): Promise<void> {
   if ("requestIdleCallback" in window) requestIdleCallback(readSeparator);
   else setTimeout(readSeparator);
 
-  // The labels that the construction blanks are the ones calculations
-  // write: each is announced when its text changes.
-  const startEvents = validEvents(core.start());
-  for (const event of startEvents) {
-    const control = "write" in event ? byId(event.write) : undefined;
-    if (control?.classList.contains("Label")) control.setAttribute("aria-live", "polite");
-  }
-  await replayEvents(startEvents, boxes);
+  // prepareMainWindow has written the start's texts; what is left is any box.
+  await replayEvents(
+    startEvents.filter((event) => !("write" in event)),
+    boxes,
+  );
 
   const edits = (page: number): HTMLInputElement[] =>
     Array.from(mainWindow.notebook.panels[page].querySelectorAll("input"));
@@ -118,6 +110,7 @@ async function start(root: HTMLElement): Promise<void> {
   // here on it follows the page shown.
   mainWindow.notebook.onSelect((page) => checkPanel.show(page));
   mainWindow.notebook.tabs[linkedPage].focus();
+  finishLoading(root);
   if (link !== undefined) {
     for (const edit of edits(linkedPage)) {
       const text = link.texts.get(edit.id);
@@ -127,7 +120,7 @@ async function start(root: HTMLElement): Promise<void> {
   }
 }
 
-registerServiceWorker();
+keepSiteOffline();
 const root = document.getElementById("zemlix");
 if (root !== null) {
   start(root).catch((error: unknown) => {

@@ -6,6 +6,7 @@
 // its caption, its text and one OK button; showing one waits until it is
 // closed, by OK, Enter or Escape, so the calculation goes on only then.
 import type { BoxKind } from "./core_rows.js";
+import { writeText } from "./long_text.js";
 
 export interface MessageBox {
   show(kind: BoxKind, caption: string, text: string): Promise<void>;
@@ -44,7 +45,7 @@ export function createMessageBox(host: HTMLElement): MessageBox {
         if (kind === "message") dialog.removeAttribute("role");
         else dialog.setAttribute("role", "alertdialog");
         caption.textContent = captionText;
-        text.textContent = message;
+        writeText(text, message);
         dialog.addEventListener("close", () => resolve(), { once: true });
         dialog.showModal();
         ok.focus();

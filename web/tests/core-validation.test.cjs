@@ -37,14 +37,14 @@ for (const { name, change, message } of cases) {
     await page.route("**/core.js", async (route) => {
       const original = await (await route.fetch()).text();
       const body = original.replace(
-        "export async function loadCore()",
-        "async function loadOriginalCore()",
+        /export async function (\w+)\(/,
+        "async function loadOriginalCore(",
       );
       await route.fulfill({
         contentType: "text/javascript",
         body: `${body}
-export async function loadCore() {
-  const core = await loadOriginalCore();
+export async function loadCore(settings) {
+  const core = await loadOriginalCore(settings);
   return {
     ...core,
     layouts: () => { const layouts = core.layouts(); ${change.startsWith("events") ? "" : change} return layouts; },

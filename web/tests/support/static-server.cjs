@@ -44,7 +44,8 @@ function fileFor(root, requestUrl) {
   }
 }
 
-function handle(root, request, response) {
+function handle(root, request, response, onRequest) {
+  onRequest(request);
   const file =
     request.method === "GET" || request.method === "HEAD" ? fileFor(root, request.url) : null;
   if (file === null) {
@@ -67,15 +68,18 @@ function handle(root, request, response) {
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0 for any free port); resolves to the
-// listening server, whose address().port is the port taken.
-function startServer(folder, port) {
+// listening server, whose address().port is the port taken. `onRequest` sees
+// every request as it comes.
+function startServer(folder, port, onRequest = () => undefined) {
   const root = path.resolve(folder);
   if (!fs.existsSync(path.join(root, "index.html"))) {
     return Promise.reject(
       new Error(`no index.html in ${root}: build the site first (bash scripts/build-web.sh)`),
     );
   }
-  const server = http.createServer((request, response) => handle(root, request, response));
+  const server = http.createServer((request, response) =>
+    handle(root, request, response, onRequest),
+  );
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => resolve(server));
