@@ -83,5 +83,12 @@ list=$(sha256sum "${files[@]}" | awk '{ printf "\"%s\": \"%s\", ", $2, substr($1
 sed -i -e "s|^const VERSION = .*|const VERSION = \"$version\";|" \
   -e "s|^const SITE_FILES = .*|const SITE_FILES = { ${list%, } };|" sw.js
 grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into sw.js" >&2; exit 1; }
-minify sw.js
+# Compacted around those two lines, which stay as they are on top: whoever
+# deploys a version, or tests one, finds them there.
+data='^const (VERSION|SITE_FILES) = '
+grep -Ev "$data" sw.js >sw.body.js
+minify sw.body.js
+{ grep -E "$data" sw.js; cat sw.body.js; } >sw.js.new
+mv sw.js.new sw.js
+rm sw.body.js
 echo "build-web: $site (version $version)"

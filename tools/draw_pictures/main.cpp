@@ -23,9 +23,10 @@ namespace {
 // The window's pictures are stored as uncompressed bitmaps, which it decodes
 // at start-up without inflating anything; its icon keeps its alpha in a
 // 32-bit bitmap. The desktop's icons and the browser's pictures are PNG,
-// which browsers fetch in a fraction of a bitmap's bytes.
+// which browsers fetch in a fraction of a bitmap's bytes; compressed as far
+// as PNG goes (quality 0), since every byte of them is downloaded.
 bool save(const QImage& image, const QString& path) {
-    const bool saved = !path.endsWith(".bmp")    ? image.save(path, "PNG")
+    const bool saved = !path.endsWith(".bmp")    ? image.save(path, "PNG", 0)
                        : image.hasAlphaChannel() ? saveBitmapWithAlpha(image, path)
                                                  : image.save(path, "BMP");
     if (saved) return true;

@@ -56,6 +56,8 @@ async function start(root: HTMLElement): Promise<void> {
   const allEdits = layouts.pages.flatMap((_, page) => edits(page));
   const checkPanel = createCheckPanel(root, core, () => separator ?? readSeparator());
   const results = createPageResults(root, layouts.pages, mainWindow.notebook, checkPanel);
+  // The panel writes its numbers with the separator of the language now.
+  addEventListener("languagechange", () => checkPanel.show(mainWindow.notebook.selected()));
   // `afterCore` runs before the events are shown, so that whatever the
   // core's state says is on the screen in the same frame as the labels.
   const runInCore = async (handler: string, afterCore?: () => void): Promise<void> => {

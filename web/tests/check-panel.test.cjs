@@ -218,3 +218,22 @@ test("offline: the panel checks a calculation after a reload", async ({ page, co
   await calculated(page, "t-network", ["14", "50", "200"]);
   expect(await checkLines(page)).toEqual(runCheck("t-network", ["14", "50", "200"], ","));
 });
+
+// The browser's language may change while the page is open: the panel
+// then writes the same check with the new separator, its texts read as
+// they were written.
+test.describe("a change of language", () => {
+  test.use({ locale: "ru-RU" });
+
+  test("redraws the panel with the new separator", async ({ page }) => {
+    const texts = ["7", "50", "12,5", "1"];
+    await openSite(page);
+    await calculated(page, "input-filter", texts);
+    expect(await checkLines(page)).toEqual(runCheck("input-filter", texts, ","));
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, "language", { get: () => "en-US" });
+      dispatchEvent(new Event("languagechange"));
+    });
+    expect(await checkLines(page)).toEqual(runCheck("input-filter", ["7", "50", "12.5", "1"], "."));
+  });
+});

@@ -33,13 +33,20 @@ base.test(
 // compared as the browser reads them.)
 test("the window in the HTML is the one the page builds at start", async ({ page, request }) => {
   const html = await (await request.get("./")).text();
+  // The HTML is written with no screen to fit, its controls in the order of
+  // the one-column layout, which a narrow screen keeps.
+  await page.setViewportSize({ width: 390, height: 844 });
   await openSite(page);
   const [served, built] = await page.evaluate((html) => {
     const normal = (window) => {
       for (const button of window.querySelectorAll("button")) button.removeAttribute("disabled");
       for (const element of window.querySelectorAll("[style]"))
         element.setAttribute("style", element.style.cssText);
-      for (const edit of window.querySelectorAll("input")) edit.setAttribute("value", edit.value);
+      for (const edit of window.querySelectorAll("input")) {
+        edit.setAttribute("value", edit.value);
+        // The separator's hint follows the browser's language, once known.
+        edit.removeAttribute("placeholder");
+      }
       // Attributes in one order: the browser writes a style set through
       // the CSSOM out when it is first read, not where it was set.
       for (const element of [window, ...window.querySelectorAll("*")]) {
@@ -100,6 +107,9 @@ const failing = base.test.extend({
 });
 
 const failurePanel = (page) => page.locator("#LoadFailure");
+// The check panel has a status of its own, for the copied link.
+const loadingNote = (page) =>
+  page.getByRole("status").filter({ hasText: "Загрузка калькуляторов…" });
 
 failing(
   "a blocked WebAssembly file gives the failure panel, and a retry loads",
@@ -110,7 +120,7 @@ failing(
     await expect(failurePanel(page)).toContainText("Калькуляторы не загрузились");
     await expect(failurePanel(page)).toContainText("Проверьте подключение к сети");
     await expect(page.locator(`#${pages[0].button}`)).toBeDisabled();
-    await expect(page.getByRole("status")).toBeHidden();
+    await expect(loadingNote(page)).toBeHidden();
 
     // Retrying while still blocked fails again, with one panel.
     await failurePanel(page).getByRole("button", { name: "Повторить" }).click();
@@ -121,7 +131,7 @@ failing(
     await expect(failurePanel(page)).toHaveCount(0);
     for (const calculator of pages)
       await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
-    await expect(page.getByRole("status")).toHaveCount(0);
+    await expect(loadingNote(page)).toHaveCount(0);
   },
 );
 

@@ -43,11 +43,14 @@ try {
   // An edit's text goes into the markup as its value attribute.
   for (const edit of root.querySelectorAll("input")) edit.defaultValue = edit.value;
 
+  // The rule of main_window.ts: the designed window where the screen is as
+  // wide as it and the pointer is fine.
   const wide = `(min-width: ${layouts.window.width}px)`;
   fs.writeFileSync(
     path.join(site, "wide.js"),
     "const root = document.currentScript.parentElement;\n" +
-      `root.classList.toggle("wide", matchMedia(${JSON.stringify(wide)}).matches);\n`,
+      `const designed = matchMedia(${JSON.stringify(wide)}).matches && !matchMedia("(pointer: coarse)").matches;\n` +
+      'root.classList.toggle("wide", designed);\n',
   );
   const script = window.document.createElement("script");
   script.src = "wide.js";
