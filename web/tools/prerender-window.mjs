@@ -58,12 +58,22 @@ try {
 
   const main = /<main id="zemlix">[\s\S]*?<\/main>/;
   const title = /<title>[^<]*<\/title>/;
-  if (!main.test(html) || !title.test(html)) throw new Error("index.html has no <main> or <title>");
+  // wide.js holds up the window's markup until it has run: asked for next
+  // to the styles, not behind the modules that the head asks for first.
+  const styles = /( *)<link rel="stylesheet" href="styles.css" \/>\n/;
+  if (!main.test(html) || !title.test(html) || !styles.test(html))
+    throw new Error("index.html has no <main>, <title> or style sheet");
   const titleElement = window.document.createElement("title");
   titleElement.textContent = window.document.title;
   fs.writeFileSync(
     indexFile,
-    html.replace(main, () => root.outerHTML).replace(title, () => titleElement.outerHTML),
+    html
+      .replace(main, () => root.outerHTML)
+      .replace(title, () => titleElement.outerHTML)
+      .replace(
+        styles,
+        (link, indent) => `${link}${indent}<link rel="preload" href="wide.js" as="script" />\n`,
+      ),
   );
 } finally {
   fs.rmSync(marker);
