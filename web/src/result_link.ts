@@ -12,10 +12,24 @@ export interface ResultLink {
   texts: Map<string, string>;
 }
 
+// Above this many characters the browser takes a noticeable while over a
+// new address (half a second for a pasted megabyte): such an address is
+// written after the frame that shows the calculation and its boxes.
+const LONG_ADDRESS = 65536;
+// Counts the addresses shown, so that a long one written late never
+// replaces one shown after it.
+let addressesShown = 0;
+
 export function showResultLink(page: number, separator: string, edits: HTMLInputElement[]): void {
   const query = new URLSearchParams({ page: String(page), separator });
   for (const edit of edits) query.append(edit.id, edit.value);
-  history.replaceState(null, "", `?${query.toString()}`);
+  const address = `?${query.toString()}`;
+  const shown = ++addressesShown;
+  const write = (): void => {
+    if (shown === addressesShown) history.replaceState(null, "", address);
+  };
+  if (address.length <= LONG_ADDRESS) write();
+  else requestAnimationFrame(() => setTimeout(write));
 }
 
 // Where the link's separator is not the reader's, the two trade places in

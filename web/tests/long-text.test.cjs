@@ -78,11 +78,15 @@ async function pasteMegabyte(page) {
   await page.locator("#Edit6").fill(megabyteOfDigits);
   await page.locator(`#${tNetwork.button}`).click();
   await expectWholeBox(page, megabyteOfDigits);
+  // The address, written after the box has shown, holds the whole text.
+  const edit6 = () => page.evaluate(() => new URLSearchParams(location.search).get("Edit6"));
+  await expect.poll(edit6).toBe(megabyteOfDigits);
 
-  // A short message after it wraps as usual again.
+  // A short message after it wraps as usual again, and its address stays.
   await page.locator("#Edit6").fill("5x");
   await page.locator(`#${tNetwork.button}`).click();
   await expect(openBox(page).locator("#MessageBox-text")).toHaveText(conversionError("5x"));
+  expect(await edit6()).toBe("5x");
   await expect(openBox(page).locator("#MessageBox-text")).not.toHaveAttribute("tabindex", /.*/);
 }
 
