@@ -16,6 +16,13 @@ export interface MainWindow {
   notebook: Notebook;
 }
 
+// The media queries of that rule: the designed window shows where the
+// first matches and the second does not. The build writes the same rule
+// into wide.js, which applies it before the window is first drawn.
+export function designedWindowQueries(width: number): { wide: string; coarse: string } {
+  return { wide: `(min-width: ${width}px)`, coarse: "(pointer: coarse)" };
+}
+
 export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindow {
   const frame = layouts.window;
   const element = document.createElement("div");
@@ -48,8 +55,9 @@ export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindo
   notebook.onSelect(showTitle);
   showTitle(notebook.selected());
 
-  const wide = matchMedia(`(min-width: ${frame.width}px)`);
-  const coarse = matchMedia("(pointer: coarse)");
+  const queries = designedWindowQueries(frame.width);
+  const wide = matchMedia(queries.wide);
+  const coarse = matchMedia(queries.coarse);
   const fit = (): void => {
     const designed = wide.matches && !coarse.matches;
     host.classList.toggle("wide", designed);

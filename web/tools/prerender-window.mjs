@@ -34,6 +34,9 @@ try {
   const { prepareMainWindow } = await import(
     pathToFileURL(path.join(site, "prepared_window.js")).href
   );
+  const { designedWindowQueries } = await import(
+    pathToFileURL(path.join(site, "main_window.js")).href
+  );
   const core = await loadCore({
     wasmBinary: new Uint8Array(fs.readFileSync(path.join(site, "zemlix_core.wasm"))),
   });
@@ -43,13 +46,12 @@ try {
   // An edit's text goes into the markup as its value attribute.
   for (const edit of root.querySelectorAll("input")) edit.defaultValue = edit.value;
 
-  // The rule of main_window.ts: the designed window where the screen is as
-  // wide as it and the pointer is fine.
-  const wide = `(min-width: ${layouts.window.width}px)`;
+  // The rule of main_window.ts, with its own queries.
+  const { wide, coarse } = designedWindowQueries(layouts.window.width);
   fs.writeFileSync(
     path.join(site, "wide.js"),
     "const root = document.currentScript.parentElement;\n" +
-      `const designed = matchMedia(${JSON.stringify(wide)}).matches && !matchMedia("(pointer: coarse)").matches;\n` +
+      `const designed = matchMedia(${JSON.stringify(wide)}).matches && !matchMedia(${JSON.stringify(coarse)}).matches;\n` +
       'root.classList.toggle("wide", designed);\n',
   );
   const script = window.document.createElement("script");
