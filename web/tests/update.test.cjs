@@ -57,10 +57,10 @@ test("a first visit downloads each file of the site once", async ({ page, siteCo
   );
   expect(listed).toContain("zemlix_core.wasm");
   const counts = Object.fromEntries(
-    listed.map((file) => [file, siteCopy.requests.get(`/${file}`) ?? 0]),
+    listed.map((file) => [file, siteCopy.downloads.get(`/${file}`) ?? 0]),
   );
   // The page itself is fetched by its address.
-  counts["index.html"] += siteCopy.requests.get("/") ?? 0;
+  counts["index.html"] += siteCopy.downloads.get("/") ?? 0;
   expect(counts).toEqual(Object.fromEntries(listed.map((file) => [file, 1])));
 });
 

@@ -7,6 +7,7 @@
 // `node static-server.cjs FOLDER PORT`, or use startServer() from a script.
 "use strict";
 
+const crypto = require("node:crypto");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
@@ -44,21 +45,36 @@ function fileFor(root, requestUrl) {
   }
 }
 
-function handle(root, request, response, onRequest) {
-  onRequest(request);
+// A validator from the file's content, as hosts send one: a browser that
+// has the file answers it and gets 304 with no body instead of the file.
+function entityTag(file) {
+  return `"${crypto.createHash("sha256").update(fs.readFileSync(file)).digest("base64url")}"`;
+}
+
+function handle(root, request, response, onResponse) {
   const file =
     request.method === "GET" || request.method === "HEAD" ? fileFor(root, request.url) : null;
   if (file === null) {
+    onResponse(request, 404);
     response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
     response.end("not found\n");
     return;
   }
-  const type = mimeTypes[path.extname(file).toLowerCase()] || "application/octet-stream";
+  const tag = entityTag(file);
   // Every response revalidates, so that a rebuilt site is what the tests see.
+  const headers = { "Cache-Control": "no-cache", ETag: tag };
+  if (request.headers["if-none-match"] === tag) {
+    onResponse(request, 304);
+    response.writeHead(304, headers);
+    response.end();
+    return;
+  }
+  onResponse(request, 200);
+  const type = mimeTypes[path.extname(file).toLowerCase()] || "application/octet-stream";
   response.writeHead(200, {
+    ...headers,
     "Content-Type": type,
     "Content-Length": fs.statSync(file).size,
-    "Cache-Control": "no-cache",
   });
   if (request.method === "HEAD") {
     response.end();
@@ -68,9 +84,9 @@ function handle(root, request, response, onRequest) {
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0 for any free port); resolves to the
-// listening server, whose address().port is the port taken. `onRequest` sees
-// every request as it comes.
-function startServer(folder, port, onRequest = () => undefined) {
+// listening server, whose address().port is the port taken. `onResponse`
+// sees every request with the status it is answered with.
+function startServer(folder, port, onResponse = () => undefined) {
   const root = path.resolve(folder);
   if (!fs.existsSync(path.join(root, "index.html"))) {
     return Promise.reject(
@@ -78,7 +94,7 @@ function startServer(folder, port, onRequest = () => undefined) {
     );
   }
   const server = http.createServer((request, response) =>
-    handle(root, request, response, onRequest),
+    handle(root, request, response, onResponse),
   );
   return new Promise((resolve, reject) => {
     server.once("error", reject);
