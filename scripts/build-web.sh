@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version into build-web/site/, a folder that any static
 # host can serve (index.html at its root): the calculators compiled to
-# WebAssembly in build-wasm/, the page's scripts type-checked and compiled,
+# WebAssembly in build-wasm/, the page's scripts type-checked and bundled,
 # its styles, pictures and manifest, and the service worker with the site's
 # version and file list written into it.
 #   bash scripts/build-web.sh
@@ -13,6 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 web=$root/web
 wasm_build=$root/build-wasm
 site=$root/build-web/site
+modules=$root/build-web/modules
 
 # emcc's optimising passes need Debian's JavaScript modules (acorn).
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
@@ -38,37 +39,34 @@ if [ ! -f "$installed" ] || [ "$web/package-lock.json" -nt "$installed" ]; then
   (cd "$web" && npm ci --ignore-scripts --no-audit --no-fund)
 fi
 
-rm -rf "$site"
+# The page's modules, type-checked and compiled one by one, are what the
+# build runs under Node; the site gets them bundled into main.js.
+rm -rf "$site" "$modules"
 mkdir -p "$site/pictures" "$site/icons"
 "$web/node_modules/.bin/tsc" -p "$web"
 "$web/node_modules/.bin/tsc" -p "$web/worker"
 cp "$web/index.html" "$web/styles.css" "$web/manifest.webmanifest" "$site/"
 cp "$wasm_build/src/web/zemlix_core.mjs" "$wasm_build/src/web/zemlix_core.wasm" "$site/"
+cp "$wasm_build/src/web/zemlix_core.mjs" "$modules/"
 cp "$root"/res/web/*.png "$site/pictures/"
 cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icons/zemlix-512.png" \
   "$site/icons/"
 
 # The designed window into index.html, before the scripts have run.
-node "$web/tools/prerender-window.mjs" "$site"
+node "$web/tools/prerender-window.mjs" "$site" "$modules"
 
-# The page's scripts and styles as small as they go: a phone downloads every
-# byte of them before the page works. Names the modules export stay as they
-# are.
+# One script for the page, not one request per module: over HTTP/1.1 two
+# dozen small modules queue behind six connections, and the page waits for
+# the last. The compiled core stays a module of its own, loaded next to its
+# WebAssembly. The scripts and styles are as small as they go: a phone
+# downloads every byte of them before the page works.
+esbuild=$web/node_modules/.bin/esbuild
+"$esbuild" "$modules/main.js" --bundle --format=esm --target=es2022 --minify \
+  --external:./zemlix_core.mjs --log-level=warning --outfile="$site/main.js"
 node "$web/tools/compact-css.mjs" "$site/styles.css"
-# The worker is done below, once its version and file list are in.
-minify() { "$web/node_modules/.bin/terser" "$1" --module --compress --mangle --output "$1"; }
-for script in "$site"/*.js; do
-  [ "$script" = "$site/sw.js" ] || minify "$script"
-done
+# The worker is compacted below, once its version and file list are in.
 
 cd "$site"
-# Every module of the page is asked for at once, not one level of imports
-# after the other.
-preloads=$(find . -maxdepth 1 -name '*.js' ! -name main.js ! -name sw.js ! -name wide.js -printf '%P\n' | LC_ALL=C sort |
-  sed 's|.*|    <link rel="modulepreload" href="&" />|')
-awk -v preloads="$preloads" '/<script type="module"/ { print preloads } { print }' index.html >index.html.new
-mv index.html.new index.html
-
 # The service worker keeps every other file of the site, under a cache named
 # by their content: a change of any file is a new version. The page names
 # its version too (the worker asks open pages which version they use), and
@@ -86,9 +84,6 @@ grep -q "\"$version\"" sw.js || { echo "build-web: cannot write the version into
 # Compacted around those two lines, which stay as they are on top: whoever
 # deploys a version, or tests one, finds them there.
 data='^const (VERSION|SITE_FILES) = '
-grep -Ev "$data" sw.js >sw.body.js
-minify sw.body.js
-{ grep -E "$data" sw.js; cat sw.body.js; } >sw.js.new
+{ grep -E "$data" sw.js; grep -Ev "$data" sw.js | "$esbuild" --minify --log-level=warning; } >sw.js.new
 mv sw.js.new sw.js
-rm sw.body.js
 echo "build-web: $site (version $version)"

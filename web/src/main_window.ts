@@ -18,7 +18,8 @@ export interface MainWindow {
 
 // The media queries of that rule: the designed window shows where the
 // first matches and the second does not. The build writes the same rule
-// into wide.js, which applies it before the window is first drawn.
+// into a script in front of the window, which applies it before the window
+// is first drawn.
 export function designedWindowQueries(width: number): { wide: string; coarse: string } {
   return { wide: `(min-width: ${width}px)`, coarse: "(pointer: coarse)" };
 }

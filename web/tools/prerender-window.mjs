@@ -5,15 +5,19 @@
 // shows the designed window (its buttons disabled) before the calculators
 // have loaded, and without JavaScript. The window is what the page's own
 // scripts build: they run here under Node, on jsdom, with the compiled core
-// answering for its layouts and its start. Also writes wide.js, which picks
+// answering for its layouts and its start. A script in front of it picks
 // the designed or the one-column layout before the window is first drawn.
-//   node web/tools/prerender-window.mjs build-web/site
+//   node web/tools/prerender-window.mjs build-web/site build-web/modules
+// (the built site, and the page's modules compiled one by one with the
+// compiled core beside them).
+import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { JSDOM } from "jsdom";
 
 const site = path.resolve(process.argv[2] ?? "");
+const modules = path.resolve(process.argv[3] ?? "");
 const indexFile = path.join(site, "index.html");
 const html = fs.readFileSync(indexFile, "utf8");
 const dom = new JSDOM(html);
@@ -22,20 +26,21 @@ const { window } = dom;
 for (const name of ["window", "document", "HTMLElement", "HTMLInputElement", "Node"]) {
   globalThis[name] = name === "window" ? window : window[name];
 }
-// No screen: the width is decided in the browser by wide.js.
+// No screen: the width is decided in the browser, by the script in front
+// of the window.
 window.matchMedia = () => ({ matches: false, addEventListener: () => undefined });
 globalThis.matchMedia = window.matchMedia;
 
-// The site's scripts are ES modules in files named .js.
-const marker = path.join(site, "package.json");
+// The page's scripts are ES modules in files named .js.
+const marker = path.join(modules, "package.json");
 fs.writeFileSync(marker, '{ "type": "module" }\n');
 try {
-  const { loadCore } = await import(pathToFileURL(path.join(site, "core.js")).href);
+  const { loadCore } = await import(pathToFileURL(path.join(modules, "core.js")).href);
   const { prepareMainWindow } = await import(
-    pathToFileURL(path.join(site, "prepared_window.js")).href
+    pathToFileURL(path.join(modules, "prepared_window.js")).href
   );
   const { designedWindowQueries } = await import(
-    pathToFileURL(path.join(site, "main_window.js")).href
+    pathToFileURL(path.join(modules, "main_window.js")).href
   );
   const core = await loadCore({
     wasmBinary: new Uint8Array(fs.readFileSync(path.join(site, "zemlix_core.wasm"))),
@@ -46,25 +51,24 @@ try {
   // An edit's text goes into the markup as its value attribute.
   for (const edit of root.querySelectorAll("input")) edit.defaultValue = edit.value;
 
-  // The rule of main_window.ts, with its own queries.
+  // The rule of main_window.ts, with its own queries, in the markup before
+  // the window: it picks the layout before the window is first drawn, and
+  // a file of its own would hold the window up for a request. The page's
+  // Content-Security-Policy allows this one script by its SHA-256.
   const { wide, coarse } = designedWindowQueries(layouts.window.width);
-  fs.writeFileSync(
-    path.join(site, "wide.js"),
-    "const root = document.currentScript.parentElement;\n" +
-      `const designed = matchMedia(${JSON.stringify(wide)}).matches && !matchMedia(${JSON.stringify(coarse)}).matches;\n` +
-      'root.classList.toggle("wide", designed);\n',
-  );
   const script = window.document.createElement("script");
-  script.src = "wide.js";
+  script.textContent =
+    "{ const designed = " +
+    `matchMedia(${JSON.stringify(wide)}).matches && !matchMedia(${JSON.stringify(coarse)}).matches; ` +
+    'document.currentScript.parentElement.classList.toggle("wide", designed); }';
   root.prepend(script);
+  const scriptHash = crypto.createHash("sha256").update(script.textContent).digest("base64");
 
   const main = /<main id="zemlix">[\s\S]*?<\/main>/;
   const title = /<title>[^<]*<\/title>/;
-  // wide.js holds up the window's markup until it has run: asked for next
-  // to the styles, not behind the modules that the head asks for first.
-  const styles = /( *)<link rel="stylesheet" href="styles.css" \/>\n/;
-  if (!main.test(html) || !title.test(html) || !styles.test(html))
-    throw new Error("index.html has no <main>, <title> or style sheet");
+  const scriptSources = /script-src 'self'/;
+  if (!main.test(html) || !title.test(html) || !scriptSources.test(html))
+    throw new Error("index.html has no <main>, <title> or script-src");
   const titleElement = window.document.createElement("title");
   titleElement.textContent = window.document.title;
   fs.writeFileSync(
@@ -72,10 +76,7 @@ try {
     html
       .replace(main, () => root.outerHTML)
       .replace(title, () => titleElement.outerHTML)
-      .replace(
-        styles,
-        (link, indent) => `${link}${indent}<link rel="preload" href="wide.js" as="script" />\n`,
-      ),
+      .replace(scriptSources, (sources) => `${sources} 'sha256-${scriptHash}'`),
   );
 } finally {
   fs.rmSync(marker);
