@@ -45,7 +45,7 @@ rm -rf "$site" "$modules"
 mkdir -p "$site/pictures" "$site/icons"
 "$web/node_modules/.bin/tsc" -p "$web"
 "$web/node_modules/.bin/tsc" -p "$web/worker"
-cp "$web/index.html" "$web/styles.css" "$web/manifest.webmanifest" "$site/"
+cp "$web/index.html" "$web/manifest.webmanifest" "$site/"
 cp "$wasm_build/src/web/zemlix_core.mjs" "$wasm_build/src/web/zemlix_core.wasm" "$site/"
 cp "$wasm_build/src/web/zemlix_core.mjs" "$modules/"
 cp "$root"/res/web/*.png "$site/pictures/"
@@ -58,12 +58,14 @@ node "$web/tools/prerender-window.mjs" "$site" "$modules"
 # One script for the page, not one request per module: over HTTP/1.1 two
 # dozen small modules queue behind six connections, and the page waits for
 # the last. The compiled core stays a module of its own, loaded next to its
-# WebAssembly. The scripts and styles are as small as they go: a phone
-# downloads every byte of them before the page works.
+# WebAssembly. The styles go into index.html. Scripts and styles are as
+# small as they go: a phone downloads every byte of them before the page
+# works.
 esbuild=$web/node_modules/.bin/esbuild
 "$esbuild" "$modules/main.js" --bundle --format=esm --target=es2022 --minify \
   --external:./zemlix_core.mjs --log-level=warning --outfile="$site/main.js"
-node "$web/tools/compact-css.mjs" "$site/styles.css"
+"$esbuild" "$web/styles.css" --minify --log-level=warning --outfile="$modules/styles.css"
+node "$web/tools/inline-styles.mjs" "$site/index.html" "$modules/styles.css"
 # The worker is compacted below, once its version and file list are in.
 
 cd "$site"

@@ -40,8 +40,21 @@ function deploy(folder, version, change) {
 
 // The new version's change on screen: the page around the window.
 const newBackground = "rgb(1, 2, 3)";
-const restyle = (folder) =>
-  fs.appendFileSync(path.join(folder, "styles.css"), `\nbody { background: ${newBackground}; }\n`);
+// The styles are in index.html, allowed by their hash in the page's policy.
+function restyle(folder) {
+  const index = path.join(folder, "index.html");
+  const html = fs.readFileSync(index, "utf8");
+  const [, oldStyles] = html.match(/<style>([^<]*)<\/style>/);
+  const newStyles = `${oldStyles}body{background:${newBackground}}`;
+  const hash = (text) => crypto.createHash("sha256").update(text).digest("base64");
+  expect(html).toContain(`'sha256-${hash(oldStyles)}'`);
+  fs.writeFileSync(
+    index,
+    html
+      .replace(`<style>${oldStyles}</style>`, () => `<style>${newStyles}</style>`)
+      .replace(`'sha256-${hash(oldStyles)}'`, () => `'sha256-${hash(newStyles)}'`),
+  );
+}
 const background = (page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 
 test("a first visit downloads each file of the site once", async ({ page, siteCopy }) => {

@@ -10,11 +10,11 @@
 //   node web/tools/prerender-window.mjs build-web/site build-web/modules
 // (the built site, and the page's modules compiled one by one with the
 // compiled core beside them).
-import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { JSDOM } from "jsdom";
+import { allowInline } from "./content-security-policy.mjs";
 
 const site = path.resolve(process.argv[2] ?? "");
 const modules = path.resolve(process.argv[3] ?? "");
@@ -53,8 +53,7 @@ try {
 
   // The rule of main_window.ts, with its own queries, in the markup before
   // the window: it picks the layout before the window is first drawn, and
-  // a file of its own would hold the window up for a request. The page's
-  // Content-Security-Policy allows this one script by its SHA-256.
+  // a file of its own would hold the window up for a request.
   const { wide, coarse } = designedWindowQueries(layouts.window.width);
   const script = window.document.createElement("script");
   script.textContent =
@@ -62,21 +61,17 @@ try {
     `matchMedia(${JSON.stringify(wide)}).matches && !matchMedia(${JSON.stringify(coarse)}).matches; ` +
     'document.currentScript.parentElement.classList.toggle("wide", designed); }';
   root.prepend(script);
-  const scriptHash = crypto.createHash("sha256").update(script.textContent).digest("base64");
 
   const main = /<main id="zemlix">[\s\S]*?<\/main>/;
   const title = /<title>[^<]*<\/title>/;
-  const scriptSources = /script-src 'self'/;
-  if (!main.test(html) || !title.test(html) || !scriptSources.test(html))
-    throw new Error("index.html has no <main>, <title> or script-src");
+  if (!main.test(html) || !title.test(html)) throw new Error("index.html has no <main> or <title>");
   const titleElement = window.document.createElement("title");
   titleElement.textContent = window.document.title;
   fs.writeFileSync(
     indexFile,
-    html
+    allowInline(html, "script-src", script.textContent)
       .replace(main, () => root.outerHTML)
-      .replace(title, () => titleElement.outerHTML)
-      .replace(scriptSources, (sources) => `${sources} 'sha256-${scriptHash}'`),
+      .replace(title, () => titleElement.outerHTML),
   );
 } finally {
   fs.rmSync(marker);
