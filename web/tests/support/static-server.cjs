@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A tiny static file server for the browser tests and the benchmarks: serves
-// one folder on 127.0.0.1 with the MIME types a browser insists on (module
-// scripts, WebAssembly for streaming compilation, the manifest). Run as
+// one folder on 127.0.0.1 as a host would, with the MIME types a browser
+// insists on (module scripts, WebAssembly for streaming compilation, the
+// manifest), gzip and validators. Run as
 // `node static-server.cjs FOLDER PORT`, or use startServer() from a script.
 "use strict";
 
@@ -11,6 +12,7 @@ const crypto = require("node:crypto");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
+const zlib = require("node:zlib");
 
 const mimeTypes = {
   ".html": "text/html; charset=utf-8",
@@ -45,10 +47,37 @@ function fileFor(root, requestUrl) {
   }
 }
 
-// A validator from the file's content, as hosts send one: a browser that
-// has the file answers it and gets 304 with no body instead of the file.
-function entityTag(file) {
-  return `"${crypto.createHash("sha256").update(fs.readFileSync(file)).digest("base64url")}"`;
+// What a host compresses: everything but the pictures already compressed.
+const compressible = new Set([
+  ".html",
+  ".js",
+  ".mjs",
+  ".css",
+  ".json",
+  ".webmanifest",
+  ".wasm",
+  ".svg",
+  ".txt",
+]);
+
+// A file's body as sent, compressed where the browser takes gzip (as hosts
+// send it), with a validator from its content: a browser that has that body
+// answers the validator and gets 304 with no body instead. Each content is
+// compressed once, as a host keeps it compressed, so that the time of a
+// page load is not the server's.
+const gzipped = new Map();
+function representation(file, acceptEncoding) {
+  const content = fs.readFileSync(file);
+  const tag = crypto.createHash("sha256").update(content).digest("base64url");
+  const gzip =
+    compressible.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(acceptEncoding ?? "");
+  return gzip
+    ? {
+        body: gzipped.get(tag) ?? gzipped.set(tag, zlib.gzipSync(content)).get(tag),
+        tag: `"${tag}-gzip"`,
+        encoding: { "Content-Encoding": "gzip" },
+      }
+    : { body: content, tag: `"${tag}"`, encoding: {} };
 }
 
 function handle(root, request, response, onResponse) {
@@ -60,9 +89,9 @@ function handle(root, request, response, onResponse) {
     response.end("not found\n");
     return;
   }
-  const tag = entityTag(file);
+  const { body, tag, encoding } = representation(file, request.headers["accept-encoding"]);
   // Every response revalidates, so that a rebuilt site is what the tests see.
-  const headers = { "Cache-Control": "no-cache", ETag: tag };
+  const headers = { "Cache-Control": "no-cache", ETag: tag, Vary: "Accept-Encoding" };
   if (request.headers["if-none-match"] === tag) {
     onResponse(request, 304);
     response.writeHead(304, headers);
@@ -73,14 +102,11 @@ function handle(root, request, response, onResponse) {
   const type = mimeTypes[path.extname(file).toLowerCase()] || "application/octet-stream";
   response.writeHead(200, {
     ...headers,
+    ...encoding,
     "Content-Type": type,
-    "Content-Length": fs.statSync(file).size,
+    "Content-Length": body.length,
   });
-  if (request.method === "HEAD") {
-    response.end();
-    return;
-  }
-  fs.createReadStream(file).pipe(response);
+  response.end(request.method === "HEAD" ? undefined : body);
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0 for any free port); resolves to the
