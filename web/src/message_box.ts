@@ -31,6 +31,10 @@ export function createMessageBox(host: HTMLElement): MessageBox {
   ok.type = "button";
   ok.id = "MessageBox-OK";
   ok.textContent = "OK";
+  // Opening the dialog focuses OK. A focus() of its own after that would
+  // lay the page out once more, which for an edit holding a pasted
+  // megabyte takes the browser a fifth of a second.
+  ok.autofocus = true;
   ok.addEventListener("click", () => dialog.close());
   dialog.setAttribute("aria-labelledby", caption.id);
   dialog.setAttribute("aria-describedby", text.id);
@@ -48,7 +52,6 @@ export function createMessageBox(host: HTMLElement): MessageBox {
         writeText(text, message);
         dialog.addEventListener("close", () => resolve(), { once: true });
         dialog.showModal();
-        ok.focus();
       }),
   };
 }

@@ -53,7 +53,10 @@ async function expectWholeBox(page, text) {
   expect(bounds.width).toBeLessThanOrEqual(viewport.width);
   expect(bounds.height).toBeLessThanOrEqual(viewport.height);
   await expect(openBox(page).locator("#MessageBox-text")).toHaveAttribute("tabindex", "0");
-  await openBox(page).getByRole("button", { name: "OK", exact: true }).click();
+  // The focus is on OK, not on the text that comes before it.
+  const ok = openBox(page).getByRole("button", { name: "OK", exact: true });
+  await expect(ok).toBeFocused();
+  await ok.click();
   await expect(openBox(page)).toHaveCount(0);
 }
 

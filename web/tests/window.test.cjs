@@ -119,6 +119,7 @@ test("a box keeps the page from being used until OK", async ({ page }) => {
   await expect(box).toHaveCount(1);
   const { caption, text } = await readBox(box);
   expect([caption, text]).toEqual(["zemlix", "Введите недостающие величины"]);
+  await expect(box.getByRole("button", { name: "OK" })).toBeFocused();
   // The page behind the box takes no click.
   await expect(page.locator("#Edit4").click({ trial: true, timeout: 1000 })).rejects.toThrow();
   await box.getByRole("button", { name: "OK" }).click();
