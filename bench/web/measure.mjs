@@ -24,6 +24,7 @@ import zlib from "node:zlib";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { calculateButtons, watchReady } from "./page_ready.mjs";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
@@ -43,7 +44,6 @@ const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
 const runsIndex = process.argv.indexOf("--runs");
 const runs = runsIndex > 0 ? Number(process.argv[runsIndex + 1]) : 20;
 
-const calculateButtons = ["Button1", "Button4", "Button6", "Button8"];
 // A worked example per page: its tab, edits and texts, its last label.
 const calculations = [
   {
@@ -104,27 +104,6 @@ function measureSize() {
   console.log(
     `  ${"total".padEnd(40)} ${kb(raw).padStart(10)} ${kb(total).padStart(10)}   (target: 100 KB)`,
   );
-}
-
-// Records, from the first script of the document on, the moment at which
-// every calculation button exists and is enabled.
-function watchReady(buttons) {
-  const ready = () =>
-    buttons.every((id) => {
-      const button = document.getElementById(id);
-      return button !== null && !button.disabled;
-    });
-  new MutationObserver((_, observer) => {
-    if (window.zemlixReadyAt === undefined && ready()) {
-      window.zemlixReadyAt = performance.now();
-      observer.disconnect();
-    }
-  }).observe(document, {
-    subtree: true,
-    childList: true,
-    attributes: true,
-    attributeFilter: ["disabled"],
-  });
 }
 
 async function measureTimeToReady(browser, origin) {
