@@ -12,6 +12,7 @@
 // Not a test: figures depend on the machine; it prints them and exits 0.
 
 import { createRequire } from "node:module";
+import { parseArgs } from "node:util";
 import { chromium } from "playwright-core";
 import { calculateButtons, watchReady } from "./page_ready.mjs";
 
@@ -19,14 +20,11 @@ const require = createRequire(import.meta.url);
 const { startServer } = require("../../web/tests/support/static-server.cjs");
 const { chromiumArguments } = require("../../web/tests/support/chromium.cjs");
 
-const roundsIndex = process.argv.indexOf("--rounds");
-const rounds = roundsIndex > 0 ? Number(process.argv[roundsIndex + 1]) : 15;
-const sites = process.argv
-  .slice(2)
-  .filter(
-    (_, index, all) =>
-      all[index - 1] !== "--rounds" && all[index] !== "--rounds",
-  );
+const { values, positionals: sites } = parseArgs({
+  options: { rounds: { type: "string", default: "15" } },
+  allowPositionals: true,
+});
+const rounds = Number(values.rounds);
 // How long a page has to enable its buttons before it counts as one that
 // never does.
 const readyWait = 10_000;

@@ -111,6 +111,27 @@ const failurePanel = (page) => page.locator("#LoadFailure");
 const loadingNote = (page) =>
   page.getByRole("status").filter({ hasText: "Загрузка калькуляторов…" });
 
+// The rule in front of the window picks its layout before any script of the
+// page has run: with the page's script never arriving, the designed window
+// where it fits and a fine pointer, one column elsewhere.
+for (const { viewport, designed } of [
+  { viewport: { width: 1280, height: 800 }, designed: true },
+  { viewport: { width: 390, height: 844 }, designed: false },
+]) {
+  failing(
+    `at ${viewport.width} px the layout is picked before the page's script`,
+    async ({ page }) => {
+      await page.setViewportSize(viewport);
+      await page.route("**/main.js", (route) => route.abort());
+      await page.goto("./");
+      await expect(page.locator(`#${pages[0].button}`)).toBeDisabled();
+      expect(
+        await page.locator("#zemlix").evaluate((root) => root.classList.contains("wide")),
+      ).toBe(designed);
+    },
+  );
+}
+
 failing(
   "a blocked WebAssembly file gives the failure panel, and a retry loads",
   async ({ page }) => {

@@ -47,18 +47,9 @@ function fileFor(root, requestUrl) {
   }
 }
 
-// What a host compresses: everything but the pictures already compressed.
-const compressible = new Set([
-  ".html",
-  ".js",
-  ".mjs",
-  ".css",
-  ".json",
-  ".webmanifest",
-  ".wasm",
-  ".svg",
-  ".txt",
-]);
+// What a host compresses: everything but the pictures, which are
+// compressed already.
+const compressed = new Set([".png", ".ico"]);
 
 // A file's body as sent, compressed where the browser takes gzip (as hosts
 // send it), with a validator from its content: a browser that has that body
@@ -70,7 +61,7 @@ function representation(file, acceptEncoding) {
   const content = fs.readFileSync(file);
   const tag = crypto.createHash("sha256").update(content).digest("base64url");
   const gzip =
-    compressible.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(acceptEncoding ?? "");
+    !compressed.has(path.extname(file).toLowerCase()) && /\bgzip\b/.test(acceptEncoding ?? "");
   return gzip
     ? {
         body: gzipped.get(tag) ?? gzipped.set(tag, zlib.gzipSync(content)).get(tag),
