@@ -107,9 +107,19 @@ test("Выход closes a window that may be closed", async ({ page }) => {
   for (const button of pages.map((calculator) => calculator.button))
     await expect(popup.locator(`#${button}`)).toBeEnabled();
   const closed = popup.waitForEvent("close");
-  await popup.locator("#Button3").click({ noWaitAfter: true });
+  // The click's own bookkeeping may still be talking to the page when the
+  // page goes away; that error is the expected end here, any other is not.
+  const clicked = popup
+    .locator("#Button3")
+    .click({ noWaitAfter: true })
+    .then(
+      () => null,
+      (error) => error,
+    );
   await closed;
   expect(popup.isClosed()).toBe(true);
+  const error = await clicked;
+  if (error && !/has been closed/.test(error.message)) throw error;
 });
 
 test("a box keeps the page from being used until OK", async ({ page }) => {
