@@ -208,11 +208,14 @@ async function measureCalculations(browser, origin) {
 
 // A megabyte of digits pasted into the T-network's R1: from the click to
 // the next frame after its box has opened, which is when the box shows.
+// Beside it, the browser's own floor: the time to its next frame with such
+// an edit on the page and nothing changed.
 const megabyteOfDigits = "1234567890".repeat(100_000);
 const longTextRuns = 5;
 
 async function measureLongText(browser, origin) {
   const times = [];
+  const floors = [];
   for (let run = 0; run < longTextRuns; ++run) {
     const context = await browser.newContext({ locale: "ru-RU" });
     const page = await context.newPage();
@@ -230,6 +233,17 @@ async function measureLongText(browser, origin) {
         new Promise((resolve) =>
           requestAnimationFrame(() => setTimeout(resolve)),
         ),
+    );
+    floors.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const start = performance.now();
+            requestAnimationFrame(() =>
+              setTimeout(() => resolve(performance.now() - start)),
+            );
+          }),
+      ),
     );
     times.push(
       await page.evaluate(
@@ -249,7 +263,8 @@ async function measureLongText(browser, origin) {
   }
   console.log(
     `\nA box quoting a pasted megabyte of digits, click to the frame after it opens (${longTextRuns} runs): ` +
-      `median ${ms(median(times))}, min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 200 ms)`,
+      `median ${ms(median(times))}, min ${ms(Math.min(...times))}, max ${ms(Math.max(...times))}   (target: 200 ms)` +
+      `\n  the browser's next frame with that edit and nothing changed: median ${ms(median(floors))}`,
   );
 }
 

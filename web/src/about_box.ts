@@ -7,6 +7,7 @@
 import type { Layouts } from "./core_rows.js";
 import { buildDesignedForm } from "./designed_form.js";
 import { setDesignedSize, setFontHeight } from "./controls.js";
+import { openModal } from "./modal_dialog.js";
 
 export interface AboutBox {
   show(): void;
@@ -46,7 +47,7 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
 
   return {
     show: () => {
-      dialog.showModal();
+      void openModal(dialog);
       // The panel takes no focus, so the first stop is the default button.
       if (defaultButton !== undefined)
         document.getElementById(prefix + defaultButton.name)?.focus();

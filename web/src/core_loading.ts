@@ -15,8 +15,8 @@ const oldestBrowsers = "Chrome и Edge 97, Firefox 102, Safari 16";
 // What the page needs and the browser lacks, named for the reader.
 function missingFeature(): string | undefined {
   if (typeof WebAssembly !== "object") return "WebAssembly";
-  if (typeof HTMLDialogElement !== "function" || !("showModal" in HTMLDialogElement.prototype))
-    return "модальных диалогов (dialog.showModal)";
+  if (typeof HTMLDialogElement !== "function" || !("show" in HTMLDialogElement.prototype))
+    return "элемента dialog";
   return undefined;
 }
 

@@ -17,6 +17,7 @@ import { prepareMainWindow } from "./prepared_window.js";
 import { readResultLink, showResultLink } from "./result_link.js";
 import { hintSeparator } from "./separator_hint.js";
 import { keepSiteOffline } from "./update_offer.js";
+import { whenIdle } from "./when_idle.js";
 import { windowActionHandler } from "./window_actions.js";
 
 function byId<T extends HTMLElement>(id: string): T {
@@ -42,8 +43,7 @@ async function start(root: HTMLElement): Promise<void> {
     return separator;
   };
   addEventListener("languagechange", readSeparator);
-  if ("requestIdleCallback" in window) requestIdleCallback(readSeparator);
-  else setTimeout(readSeparator);
+  whenIdle(readSeparator);
 
   // prepareMainWindow has written the start's texts; what is left is any box.
   await replayEvents(

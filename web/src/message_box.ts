@@ -7,6 +7,7 @@
 // closed, by OK, Enter or Escape, so the calculation goes on only then.
 import type { BoxKind } from "./core_rows.js";
 import { writeText } from "./long_text.js";
+import { openModal } from "./modal_dialog.js";
 
 export interface MessageBox {
   show(kind: BoxKind, caption: string, text: string): Promise<void>;
@@ -33,7 +34,7 @@ export function createMessageBox(host: HTMLElement): MessageBox {
   ok.textContent = "OK";
   // Opening the dialog focuses OK. A focus() of its own after that would
   // lay the page out once more, which for an edit holding a pasted
-  // megabyte takes the browser a fifth of a second.
+  // megabyte takes the browser a tenth of a second.
   ok.autofocus = true;
   ok.addEventListener("click", () => dialog.close());
   dialog.setAttribute("aria-labelledby", caption.id);
@@ -42,16 +43,14 @@ export function createMessageBox(host: HTMLElement): MessageBox {
   host.append(dialog);
 
   return {
-    show: (kind, captionText, message) =>
-      new Promise((resolve) => {
-        dialog.dataset.kind = kind;
-        // The error and math-error boxes report an error: announced at once.
-        if (kind === "message") dialog.removeAttribute("role");
-        else dialog.setAttribute("role", "alertdialog");
-        caption.textContent = captionText;
-        writeText(text, message);
-        dialog.addEventListener("close", () => resolve(), { once: true });
-        dialog.showModal();
-      }),
+    show: (kind, captionText, message) => {
+      dialog.dataset.kind = kind;
+      // The error and math-error boxes report an error: announced at once.
+      if (kind === "message") dialog.removeAttribute("role");
+      else dialog.setAttribute("role", "alertdialog");
+      caption.textContent = captionText;
+      writeText(text, message);
+      return openModal(dialog);
+    },
   };
 }

@@ -7,29 +7,32 @@
 // opening it shows the same page with the same texts and runs the same
 // calculation. Anything else in the address is ignored.
 
+import { whenIdle } from "./when_idle.js";
+
 export interface ResultLink {
   page: number;
   texts: Map<string, string>;
 }
 
 // Above this many characters the browser takes a noticeable while over a
-// new address (half a second for a pasted megabyte): such an address is
-// written after the frame that shows the calculation and its boxes.
+// new address (a fifth of a second for a pasted megabyte): such an address
+// is made and written once the calculation and its boxes are on screen.
 const LONG_ADDRESS = 65536;
 // Counts the addresses shown, so that a long one written late never
 // replaces one shown after it.
 let addressesShown = 0;
 
 export function showResultLink(page: number, separator: string, edits: HTMLInputElement[]): void {
-  const query = new URLSearchParams({ page: String(page), separator });
-  for (const edit of edits) query.append(edit.id, edit.value);
-  const address = `?${query.toString()}`;
+  const texts = edits.map((edit) => [edit.id, edit.value]);
   const shown = ++addressesShown;
   const write = (): void => {
-    if (shown === addressesShown) history.replaceState(null, "", address);
+    if (shown !== addressesShown) return;
+    const query = new URLSearchParams({ page: String(page), separator });
+    for (const [id, text] of texts) query.append(id, text);
+    history.replaceState(null, "", `?${query.toString()}`);
   };
-  if (address.length <= LONG_ADDRESS) write();
-  else requestAnimationFrame(() => setTimeout(write));
+  if (texts.reduce((length, [, text]) => length + text.length, 0) <= LONG_ADDRESS) write();
+  else whenIdle(write);
 }
 
 // Where the link's separator is not the reader's, the two trade places in

@@ -159,9 +159,9 @@ failing(
 const missingFeatures = [
   { name: "WebAssembly", script: "delete window.WebAssembly;", says: "WebAssembly" },
   {
-    name: "dialog.showModal",
-    script: "delete HTMLDialogElement.prototype.showModal;",
-    says: "showModal",
+    name: "dialog",
+    script: "delete HTMLDialogElement.prototype.show;",
+    says: "элемента dialog",
   },
 ];
 

@@ -50,7 +50,8 @@ test("the About box: opened by Button2, its texts and picture, closed by OK", as
   await page.locator("#Button2").click();
   const about = page.locator("dialog#AboutBox");
   await expect(about).toBeVisible();
-  expect(await about.evaluate((dialog) => dialog.matches(":modal"))).toBe(true);
+  await expect(about).toHaveAttribute("aria-modal", "true");
+  await expect(page.locator("#Button1").click({ trial: true, timeout: 1000 })).rejects.toThrow();
   await expect(about).toHaveAccessibleName("О  программе");
   await expect(page.locator("#AboutBox-ProductName")).toHaveText("Программа");
   await expect(page.locator("#AboutBox-Version")).toHaveText("ZEMLIX v1");
@@ -130,8 +131,32 @@ test("a box keeps the page from being used until OK", async ({ page }) => {
   const { caption, text } = await readBox(box);
   expect([caption, text]).toEqual(["zemlix", "Введите недостающие величины"]);
   await expect(box.getByRole("button", { name: "OK" })).toBeFocused();
-  // The page behind the box takes no click.
+  await expect(box).toHaveAttribute("aria-modal", "true");
+  // The page behind the box takes no click, and the focus stays in the box.
   await expect(page.locator("#Edit4").click({ trial: true, timeout: 1000 })).rejects.toThrow();
-  await box.getByRole("button", { name: "OK" }).click();
+  const ok = box.getByRole("button", { name: "OK" });
+  for (const key of ["Tab", "Shift+Tab"]) {
+    await page.keyboard.press(key);
+    await expect(ok).toBeFocused();
+  }
+  await page.locator("#Edit4").evaluate((edit) => edit.focus());
+  await expect(ok).toBeFocused();
+  await ok.click();
   await expect(openBox(page)).toHaveCount(0);
+  // Then the page is the user's again, the focus back where it was.
+  await expect(page.locator("#Button1")).toBeFocused();
+  await page.locator("#Edit4").click();
+  await expect(page.locator("#Edit4")).toBeFocused();
+});
+
+test("Escape closes a box and gives the focus back to the edit it came from", async ({ page }) => {
+  await openSite(page);
+  await page.locator("#Edit4").fill("14");
+  await page.locator("#Edit4").press("Enter");
+  const box = openBox(page);
+  await expect(box).toHaveCount(1);
+  await page.keyboard.press("Escape");
+  await expect(openBox(page)).toHaveCount(0);
+  await expect(page.locator("#Edit4")).toBeFocused();
+  await expect(page.locator(".modal-cover")).toHaveCount(0);
 });

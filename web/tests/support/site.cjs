@@ -97,7 +97,8 @@ async function settle(page) {
 }
 
 // The open box: its caption and text through its ARIA references, its
-// buttons, and whether it is modal.
+// buttons, and whether it is modal: announced as such, with the page's
+// window under it out of reach of a click.
 function readBox(dialog) {
   return dialog.evaluate((box) => {
     const byReference = (attribute) => {
@@ -108,7 +109,13 @@ function readBox(dialog) {
       caption: byReference("aria-labelledby"),
       text: byReference("aria-describedby"),
       buttons: [...box.querySelectorAll("button")].map((button) => button.textContent),
-      modal: box.matches(":modal"),
+      modal:
+        box.getAttribute("aria-modal") === "true" &&
+        [...document.querySelectorAll(".window .control")].every((control) => {
+          const place = control.getBoundingClientRect();
+          const hit = document.elementFromPoint(place.x + 1, place.y + 1);
+          return hit === null || !control.contains(hit);
+        }),
     };
   });
 }

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zemlix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs a task once the browser has shown what is pending and has time to
+// spare; where it cannot say when that is (Safari), after the next frame.
+export function whenIdle(task: () => void): void {
+  if ("requestIdleCallback" in window) requestIdleCallback(() => task());
+  else requestAnimationFrame(() => setTimeout(task));
+}
