@@ -45,6 +45,15 @@ async function expectWholeBox(page, text) {
   // Compared by length and ends first, so that a failure prints no megabyte.
   expect(box.text.length).toBe(conversionError(text).length);
   expect(box.text === conversionError(text), "the box quotes the text whole").toBe(true);
+  // Only the pieces in view are laid out: the last one stands in with the
+  // height it is given while out of view, the first has its own.
+  const [first, last] = await openBox(page)
+    .locator(".text-piece")
+    .evaluateAll((pieces) =>
+      [pieces[0], pieces[pieces.length - 1]].map((piece) => piece.getBoundingClientRect().height),
+    );
+  expect(last).toBe(300);
+  expect(first).toBeGreaterThan(300);
   expect((await selectedBoxText(page)) === conversionError(text), "copied whole").toBe(true);
   // The box fits the screen; its text scrolls within it and the keyboard
   // reaches it.
