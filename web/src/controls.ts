@@ -104,6 +104,9 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
     }
     case "Image": {
       const image = document.createElement("img");
+      // The window's first frame shows without waiting for its pictures to
+      // be decoded: that wait was half of the time to the first paint.
+      image.setAttribute("decoding", "async");
       const files = pictureFiles(row.text);
       image.src = files.src;
       image.srcset = files.srcset;
