@@ -37,6 +37,8 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
     const button = document.getElementById(prefix + row.name) as HTMLButtonElement | null;
     button?.addEventListener("click", () => dialog.close());
     if (button !== null) button.disabled = false;
+    // The panel takes no focus, so opening focuses the default button.
+    if (button !== null && row === defaultButton) button.autofocus = true;
   }
   dialog.addEventListener("cancel", (event) => event.preventDefault());
   dialog.addEventListener("keydown", (event) => {
@@ -48,9 +50,6 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
   return {
     show: () => {
       void openModal(dialog);
-      // The panel takes no focus, so the first stop is the default button.
-      if (defaultButton !== undefined)
-        document.getElementById(prefix + defaultButton.name)?.focus();
     },
   };
 }
