@@ -12,6 +12,7 @@ import type { CheckComparison, CheckFile, CheckPanelRows, CheckPlot } from "./co
 import { validCheckPanel } from "./core_validation.js";
 import { createLinkCopy } from "./link_copy.js";
 import { staleNoteId, type StaleMark } from "./page_results.js";
+import { writtenElement } from "./written_element.js";
 
 const svgNamespace = "http://www.w3.org/2000/svg";
 
@@ -76,16 +77,17 @@ function download(file: CheckFile, text: string): void {
   setTimeout(() => URL.revokeObjectURL(address));
 }
 
-export function createCheckPanel(
-  host: HTMLElement,
-  core: Core,
-  separator: () => string,
-): CheckPanel {
-  // Before any calculation every page's panel is the same, and its texts
-  // need no separator: reading the separator would delay the window.
-  const rowsOf = (page: number, decimalSeparator: string, powerText: string): CheckPanelRows =>
-    validCheckPanel(core.checkPanel(page, decimalSeparator, powerText));
-  const first = rowsOf(0, ".", "");
+// The panel, with the parts that change: the power field, the place of
+// the link's copy button and the content below.
+interface PanelElements {
+  section: HTMLElement;
+  power: HTMLInputElement;
+  link: HTMLElement;
+  content: HTMLElement;
+}
+
+// The panel before any calculation, built from its texts.
+function buildPanel(host: HTMLElement, first: CheckPanelRows): PanelElements {
   const section = element("section", "");
   section.id = "CheckPanel";
   section.setAttribute("aria-labelledby", "CheckPanelTitle");
@@ -99,11 +101,43 @@ export function createCheckPanel(
   power.autocomplete = "off";
   power.value = first.defaultPower;
   powerLabel.htmlFor = power.id;
-  const content = element("div", "CheckContent");
   const link = element("div", "CheckLink");
-  createLinkCopy(link);
+  const content = element("div", "CheckContent");
   section.append(title, powerLabel, power, link, content);
   host.append(section);
+  return { section, power, link, content };
+}
+
+// The panel as the HTML holds it.
+function writtenPanel(): PanelElements | null {
+  const section = writtenElement("CheckPanel", "section");
+  const power = writtenElement("CheckPower", "input");
+  const link = section?.querySelector(".CheckLink");
+  const content = section?.querySelector(".CheckContent");
+  if (
+    section === null ||
+    power === null ||
+    !(link instanceof HTMLElement) ||
+    !(content instanceof HTMLElement)
+  )
+    return null;
+  return { section, power, link, content };
+}
+
+export function createCheckPanel(
+  host: HTMLElement,
+  core: Core,
+  separator: () => string,
+): CheckPanel {
+  const rowsOf = (page: number, decimalSeparator: string, powerText: string): CheckPanelRows =>
+    validCheckPanel(core.checkPanel(page, decimalSeparator, powerText));
+  // Before any calculation every page's panel is the same, and its texts
+  // need no separator: reading the separator would delay the window. The
+  // HTML holds it so, as the build wrote it.
+  let first: CheckPanelRows | undefined;
+  const { section, power, link, content } =
+    writtenPanel() ?? buildPanel(host, (first = rowsOf(0, ".", "")));
+  createLinkCopy(link);
 
   let shown = 0;
   const render = (rows: CheckPanelRows): void => {
@@ -144,7 +178,7 @@ export function createCheckPanel(
     return rows.state;
   };
   power.addEventListener("input", () => show(shown));
-  render(first);
+  if (first !== undefined) render(first);
   // The check of inputs that have changed since: dimmed, and so described.
   const markStale = (stale: boolean): void => {
     content.classList.toggle("stale", stale);

@@ -131,9 +131,14 @@ function keepsDesignedSize(row: ControlRow): boolean {
   }
 }
 
+// The control as the HTML holds it, or built.
 export function createControl(row: ControlRow, context: ControlContext): HTMLElement {
+  const id = context.idPrefix + row.name;
+  const written = document.getElementById(id);
+  if (written?.classList.contains("control") && written.classList.contains(row.kind))
+    return written;
   const element = makeElement(row, context);
-  element.id = context.idPrefix + row.name;
+  element.id = id;
   element.classList.add("control", row.kind);
   if (row.wordWrap) element.classList.add("word-wrap");
   setDesignedBox(element, row);

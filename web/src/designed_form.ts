@@ -12,6 +12,13 @@ import { arrangedRows } from "./reading_order.js";
 
 export type Arrangement = (designed: boolean) => void;
 
+// Whether `children` are the last children of `parent`, in their order.
+function inOrder(parent: HTMLElement, children: HTMLElement[]): boolean {
+  const shown = parent.children;
+  const first = shown.length - children.length;
+  return first >= 0 && children.every((child, index) => shown[first + index] === child);
+}
+
 export function buildDesignedForm(
   container: HTMLElement,
   controls: ControlRow[],
@@ -24,8 +31,10 @@ export function buildDesignedForm(
   return (designed) => {
     for (const [name, parent] of parents) {
       const rows = arrangedRows(designed, controls, details, name);
-      const children = rows.map((row) => elements.get(row.name));
-      parent.append(...children.filter((child) => child !== undefined));
+      const children = rows.flatMap((row) => elements.get(row.name) ?? []);
+      // Moving an element, even to where it stands, makes the browser
+      // style and lay it out again.
+      if (!inOrder(parent, children)) parent.append(...children);
     }
   };
 }

@@ -5,7 +5,15 @@
 // system's share sheet where the browser has one (a phone), or to the
 // clipboard, and says so. The installed app has no address bar, so this is
 // its only way to pass a result on.
-export function createLinkCopy(host: HTMLElement): void {
+import { writtenElement } from "./written_element.js";
+
+// The button and its status as the HTML holds them, or built. The button
+// is written disabled, as it works only once the page's script is there.
+function linkCopyElements(host: HTMLElement): { button: HTMLButtonElement; status: HTMLElement } {
+  const writtenButton = writtenElement("CopyLink", "button");
+  const writtenStatus = writtenElement("CopyLinkStatus", "span");
+  if (writtenButton !== null && writtenStatus !== null)
+    return { button: writtenButton, status: writtenStatus };
   const button = document.createElement("button");
   button.type = "button";
   button.id = "CopyLink";
@@ -14,6 +22,12 @@ export function createLinkCopy(host: HTMLElement): void {
   const status = document.createElement("span");
   status.id = "CopyLinkStatus";
   status.setAttribute("role", "status");
+  host.append(button, status);
+  return { button, status };
+}
+
+export function createLinkCopy(host: HTMLElement): void {
+  const { button, status } = linkCopyElements(host);
   button.addEventListener("click", async () => {
     const url = location.href;
     status.textContent = "";
@@ -30,5 +44,5 @@ export function createLinkCopy(host: HTMLElement): void {
       status.textContent = `Ссылку не удалось скопировать: ${url}`;
     }
   });
-  host.append(button, status);
+  button.disabled = false;
 }

@@ -13,12 +13,14 @@ import { decimalSeparator } from "./decimal_separator.js";
 import { replayEvents } from "./event_replay.js";
 import { createMessageBox } from "./message_box.js";
 import { createPageResults } from "./page_results.js";
-import { prepareMainWindow } from "./prepared_window.js";
+import { createMainWindow } from "./main_window.js";
+import { writeStartTexts } from "./prepared_window.js";
 import { readResultLink, showResultLink } from "./result_link.js";
 import { hintSeparator } from "./separator_hint.js";
 import { keepSiteOffline } from "./update_offer.js";
 import { whenIdle } from "./when_idle.js";
 import { windowActionHandler } from "./window_actions.js";
+import { writtenLayouts } from "./written_layouts.js";
 
 function byId<T extends HTMLElement>(id: string): T {
   const element = document.getElementById(id);
@@ -27,12 +29,15 @@ function byId<T extends HTMLElement>(id: string): T {
 }
 
 async function start(root: HTMLElement): Promise<void> {
-  const core = await loadCoreOrShowFailure(root);
-  const layouts = validLayouts(core.layouts());
-  const startEvents = validEvents(core.start());
-  const mainWindow = prepareMainWindow(root, layouts, startEvents);
+  // The window and its boxes are taken over while the calculators load.
+  const loading = loadCoreOrShowFailure(root);
+  const layouts = validLayouts(writtenLayouts());
+  const mainWindow = createMainWindow(root, layouts);
   const about = createAboutBox(root, layouts.about);
   const boxes = createMessageBox(root);
+  const core = await loading;
+  const startEvents = validEvents(core.start());
+  writeStartTexts(startEvents);
   // The separator is read before the first handler needs it, but not on
   // the way to the first showing of the window: Intl's first use loads the
   // locale data, which takes tens of milliseconds. The edits hint at it.
@@ -45,7 +50,7 @@ async function start(root: HTMLElement): Promise<void> {
   addEventListener("languagechange", readSeparator);
   whenIdle(readSeparator);
 
-  // prepareMainWindow has written the start's texts; what is left is any box.
+  // The start's texts are written; what is left is any box.
   await replayEvents(
     startEvents.filter((event) => !("write" in event)),
     boxes,
@@ -111,7 +116,10 @@ async function start(root: HTMLElement): Promise<void> {
   // Every page's panel says the same before its first calculation; from
   // here on it follows the page shown.
   mainWindow.notebook.onSelect((page) => checkPanel.show(page));
-  mainWindow.notebook.tabs[linkedPage].focus();
+  // The keyboard starts at the page's tab, unless someone has already
+  // stepped into the window while the calculators were loading.
+  if (document.activeElement === null || document.activeElement === document.body)
+    mainWindow.notebook.tabs[linkedPage].focus();
   finishLoading(root);
   if (link !== undefined) {
     for (const edit of edits(linkedPage)) {

@@ -11,6 +11,7 @@ import type { Layouts } from "./core_rows.js";
 import { setDesignedBox, setDesignedSize, setFontHeight } from "./controls.js";
 import { buildDesignedForm } from "./designed_form.js";
 import { createNotebook, type Notebook } from "./notebook.js";
+import { writtenElement } from "./written_element.js";
 
 export interface MainWindow {
   notebook: Notebook;
@@ -26,30 +27,32 @@ export function designedWindowQueries(width: number): { wide: string; coarse: st
 
 export function createMainWindow(host: HTMLElement, layouts: Layouts): MainWindow {
   const frame = layouts.window;
-  const element = document.createElement("div");
-  element.id = frame.name;
-  element.classList.add("window");
-  setDesignedSize(element, frame);
-  setFontHeight(element, frame.fontPixelHeight);
-  // The drawn window's caption heads the page; the document's title names
-  // the program and the page shown, as tabs, bookmarks and history list it.
-  const caption = document.createElement("h1");
-  caption.classList.add("visually-hidden");
-  caption.textContent = frame.caption;
-
+  const written = writtenElement(frame.name, "div");
   const notebook = createNotebook(
     frame.notebook.name,
     layouts.pages.map((page) => page.caption),
   );
-  notebook.element.classList.add("notebook");
-  setDesignedBox(notebook.element, frame.notebook);
-  setDesignedSize(notebook.element, frame.notebook);
-  setFontHeight(notebook.element, frame.notebook.fontPixelHeight);
   const arrangements = layouts.pages.map((page, index) =>
     buildDesignedForm(notebook.panels[index], page.controls, page.accessibleDetails, ""),
   );
-  element.append(caption, notebook.element);
-  host.append(element);
+  if (written === null) {
+    const element = document.createElement("div");
+    element.id = frame.name;
+    element.classList.add("window");
+    setDesignedSize(element, frame);
+    setFontHeight(element, frame.fontPixelHeight);
+    // The drawn window's caption heads the page; the document's title names
+    // the program and the page shown, as tabs, bookmarks and history list it.
+    const caption = document.createElement("h1");
+    caption.classList.add("visually-hidden");
+    caption.textContent = frame.caption;
+    notebook.element.classList.add("notebook");
+    setDesignedBox(notebook.element, frame.notebook);
+    setDesignedSize(notebook.element, frame.notebook);
+    setFontHeight(notebook.element, frame.notebook.fontPixelHeight);
+    element.append(caption, notebook.element);
+    host.append(element);
+  }
   const showTitle = (page: number): void => {
     document.title = `Zemlix — ${layouts.pages[page].caption}`;
   };

@@ -4,6 +4,7 @@
 // The tabbed notebook: one tab per page in one row, one panel per page. The
 // tabs follow the usual keyboard pattern: Tab reaches the selected tab, the
 // arrow keys, Home and End move between tabs and show their pages.
+import { writtenElement } from "./written_element.js";
 
 export interface Notebook {
   element: HTMLElement;
@@ -16,23 +17,39 @@ export interface Notebook {
   onSelect(listener: (index: number) => void): void;
 }
 
-export function createNotebook(id: string, captions: string[]): Notebook {
+// The notebook as the HTML holds it, with its tabs and pages, or built.
+function notebookElements(
+  id: string,
+  captions: string[],
+): Pick<Notebook, "element" | "tabs" | "panels"> {
+  const tabId = (index: number): string => `${id}-tab${index + 1}`;
+  const panelId = (index: number): string => `${id}-page${index + 1}`;
+  const written = writtenElement(id, "div");
+  const writtenTabs = captions.map((_, index) => writtenElement(tabId(index), "button"));
+  const writtenPanels = captions.map((_, index) => writtenElement(panelId(index), "div"));
+  if (written !== null && !writtenTabs.includes(null) && !writtenPanels.includes(null)) {
+    return {
+      element: written,
+      tabs: writtenTabs.filter((tab) => tab !== null),
+      panels: writtenPanels.filter((panel) => panel !== null),
+    };
+  }
+
   const element = document.createElement("div");
   element.id = id;
   const tabList = document.createElement("div");
   tabList.setAttribute("role", "tablist");
   element.append(tabList);
-
   const tabs: HTMLElement[] = [];
   const panels: HTMLElement[] = [];
   captions.forEach((caption, index) => {
     const tab = document.createElement("button");
     tab.type = "button";
-    tab.id = `${id}-tab${index + 1}`;
+    tab.id = tabId(index);
     tab.setAttribute("role", "tab");
     tab.textContent = caption;
     const panel = document.createElement("div");
-    panel.id = `${id}-page${index + 1}`;
+    panel.id = panelId(index);
     panel.setAttribute("role", "tabpanel");
     panel.setAttribute("aria-labelledby", tab.id);
     panel.classList.add("page");
@@ -42,7 +59,11 @@ export function createNotebook(id: string, captions: string[]): Notebook {
     tabs.push(tab);
     panels.push(panel);
   });
+  return { element, tabs, panels };
+}
 
+export function createNotebook(id: string, captions: string[]): Notebook {
+  const { element, tabs, panels } = notebookElements(id, captions);
   const listeners: ((index: number) => void)[] = [];
   let shown = 0;
   const select = (chosen: number): void => {

@@ -8,8 +8,9 @@
 
 const { test, expect } = require("./support/site.cjs");
 
-// Each case changes one answer of the compiled core where it hands its JSON
-// over: the layouts, or the events of the start.
+// Each case changes one answer of the core: the layouts, which the build
+// wrote from it into the page, or the events of the start, where the
+// compiled core hands their JSON over.
 const cases = [
   {
     name: "a place that is a text",
@@ -37,38 +38,62 @@ const cases = [
   },
 ];
 
-// The page's copy of the compiled core, whose `answer` goes through
-// `change` on its way to the page.
-const changedCore = (original, answer, change) =>
+// The page's copy of the compiled core, whose events of the start go
+// through `change` on their way to the page.
+const changedCore = (original, change) =>
   original.replace(
     "export default createZemlixCore;",
     `export default async function (settings) {
   const module = await createZemlixCore(settings);
-  const changed = (answer, change) => (...args) => {
-    const value = JSON.parse(module.UTF8ToString(answer(...args)));
-    change(value);
-    const text = JSON.stringify(value);
+  const start = module._zemlix_start;
+  module._zemlix_start = (...args) => {
+    const events = JSON.parse(module.UTF8ToString(start(...args)));
+    ${change}
+    const text = JSON.stringify(events);
     const size = module.lengthBytesUTF8(text) + 1;
     const address = module._malloc(size);
     module.stringToUTF8(text, address, size);
     return address;
   };
-  const exported = ${JSON.stringify(answer === "layouts" ? "_zemlix_layouts" : "_zemlix_start")};
-  module[exported] = changed(module[exported], (${answer}) => { ${change} });
   return module;
 }`,
   );
 
+// The page with its layouts, which the build wrote from the core, gone
+// through `change`.
+const changedPage = (html, change) => {
+  const written = /(<script id="Layouts" type="application\/json">)([^<]*)(<\/script>)/;
+  expect(html).toMatch(written);
+  return html.replace(written, (_, open, json, close) => {
+    const layouts = JSON.parse(json);
+    new Function("layouts", change)(layouts);
+    return open + JSON.stringify(layouts) + close;
+  });
+};
+
 for (const { name, answer, change, message } of cases) {
   test(`${name} stops the start with the field named`, async ({ page }) => {
-    await page.route("**/zemlix_core.mjs", async (route) => {
-      const original = await (await route.fetch()).text();
-      expect(original).toContain("export default createZemlixCore;");
-      await route.fulfill({
-        contentType: "text/javascript",
-        body: changedCore(original, answer, change),
+    if (answer === "layouts") {
+      await page.route(
+        (url) => url.pathname === "/",
+        async (route) => {
+          const original = await (await route.fetch()).text();
+          await route.fulfill({
+            contentType: "text/html; charset=utf-8",
+            body: changedPage(original, change),
+          });
+        },
+      );
+    } else {
+      await page.route("**/zemlix_core.mjs", async (route) => {
+        const original = await (await route.fetch()).text();
+        expect(original).toContain("export default createZemlixCore;");
+        await route.fulfill({
+          contentType: "text/javascript",
+          body: changedCore(original, change),
+        });
       });
-    });
+    }
     await page.goto("./");
     await expect(page.locator("#zemlix")).toContainText(message);
   });

@@ -8,8 +8,10 @@
 "use strict";
 
 const base = require("@playwright/test");
-const { test, expect, openSite } = require("./support/site.cjs");
+const { JSDOM } = require("jsdom");
+const { test, expect, openSite, calculate, shownLabels } = require("./support/site.cjs");
 const { pages } = require("./support/pages.cjs");
+const { runTable } = require("./support/zemlix-calc.cjs");
 
 const editIds = pages.flatMap((calculator) => calculator.edits);
 const buttonIds = pages.flatMap((calculator) => [calculator.button, calculator.exitButton]);
@@ -22,49 +24,94 @@ base.test(
     for (const id of [...editIds, ...buttonIds, "Button2"])
       await expect(page.locator(`#${id}`)).toHaveCount(1);
     for (const id of [...buttonIds, "Button2"]) await expect(page.locator(`#${id}`)).toBeDisabled();
-    await expect(page.getByRole("status")).toHaveText("Загрузка калькуляторов…");
+    await expect(loadingNote(page)).toBeVisible();
     for (const calculator of pages)
       await expect(page.getByRole("tab", { name: calculator.caption, exact: true })).toHaveCount(1);
   },
 );
 
-// The page after start, and the window the served HTML holds, differ only
-// in what start changes: the buttons are enabled. (Styles and values are
-// compared as the browser reads them.)
-test("the window in the HTML is the one the page builds at start", async ({ page, request }) => {
+// The page takes over the window and the check panel that the HTML holds.
+// Served without them, it builds its own from the same layouts, and they
+// are the ones the build wrote, apart from what start changes: the buttons
+// are enabled. (Styles and values are compared as the browser reads them.)
+test("a page without the written window builds the same window and check panel", async ({
+  page,
+  request,
+}) => {
   const html = await (await request.get("./")).text();
+  const served = new JSDOM(html).window.document;
+  const ids = [served.querySelector(".window").id, "CheckPanel"];
+  for (const id of ids) served.getElementById(id).remove();
+  const bare = "<!doctype html>\n" + served.documentElement.outerHTML;
+  await page.route(
+    (url) => url.pathname === "/",
+    (route) => route.fulfill({ contentType: "text/html; charset=utf-8", body: bare }),
+  );
   // The HTML is written with no screen to fit, its controls in the order of
   // the one-column layout, which a narrow screen keeps.
   await page.setViewportSize({ width: 390, height: 844 });
   await openSite(page);
-  const [served, built] = await page.evaluate((html) => {
-    const normal = (window) => {
-      for (const button of window.querySelectorAll("button")) button.removeAttribute("disabled");
-      for (const element of window.querySelectorAll("[style]"))
-        element.setAttribute("style", element.style.cssText);
-      for (const edit of window.querySelectorAll("input")) {
-        edit.setAttribute("value", edit.value);
-        // The separator's hint follows the browser's language, once known.
-        edit.removeAttribute("placeholder");
-      }
-      // Attributes in one order: the browser writes a style set through
-      // the CSSOM out when it is first read, not where it was set.
-      for (const element of [window, ...window.querySelectorAll("*")]) {
-        const attributes = [...element.attributes].map(({ name, value }) => [name, value]);
-        for (const [name] of attributes) element.removeAttribute(name);
-        for (const [name, value] of attributes.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)))
-          element.setAttribute(name, value);
-      }
-      return window.outerHTML;
-    };
-    const parsed = new DOMParser().parseFromString(html, "text/html");
-    const id = document.querySelector(".window").id;
-    return [
-      normal(document.adoptNode(parsed.getElementById(id))),
-      normal(document.getElementById(id).cloneNode(true)),
-    ];
-  }, html);
-  expect(built).toBe(served);
+  for (const id of ids) await expect(page.locator(`#${id}`)).toHaveCount(1);
+  const [written, built] = await page.evaluate(
+    ({ html, ids }) => {
+      const normal = (element) => {
+        for (const button of element.querySelectorAll("button")) button.removeAttribute("disabled");
+        for (const styled of element.querySelectorAll("[style]"))
+          styled.setAttribute("style", styled.style.cssText);
+        for (const edit of element.querySelectorAll("input")) {
+          edit.setAttribute("value", edit.value);
+          // The separator's hint follows the browser's language, once known.
+          edit.removeAttribute("placeholder");
+        }
+        // Attributes in one order: the browser writes a style set through
+        // the CSSOM out when it is first read, not where it was set.
+        for (const each of [element, ...element.querySelectorAll("*")]) {
+          const attributes = [...each.attributes].map(({ name, value }) => [name, value]);
+          for (const [name] of attributes) each.removeAttribute(name);
+          for (const [name, value] of attributes.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)))
+            each.setAttribute(name, value);
+        }
+        return element.outerHTML;
+      };
+      const parsed = new DOMParser().parseFromString(html, "text/html");
+      return [
+        ids.map((id) => normal(document.adoptNode(parsed.getElementById(id)))),
+        ids.map((id) => normal(document.getElementById(id).cloneNode(true))),
+      ];
+    },
+    { html, ids },
+  );
+  expect(built).toEqual(written);
+});
+
+// Someone may type while the calculators load: the page takes the window
+// over with the texts and the focus, and calculates with them.
+test("texts typed before the page is ready stay, with the focus, and are calculated", async ({
+  page,
+}) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route("**/main.js", async (route) => {
+    await held;
+    await route.continue();
+  });
+  // The page's script runs before the document counts as loaded.
+  await page.goto("./", { waitUntil: "commit" });
+  const calculator = pages[0];
+  const texts = ["7", "50", "12", "1"];
+  for (const [index, edit] of calculator.edits.entries())
+    await page.locator(`#${edit}`).fill(texts[index]);
+  const last = page.locator(`#${calculator.edits.at(-1)}`);
+  await expect(page.locator(`#${calculator.button}`)).toBeDisabled();
+  release();
+  await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
+  for (const [index, edit] of calculator.edits.entries())
+    await expect(page.locator(`#${edit}`)).toHaveValue(texts[index]);
+  await expect(last).toBeFocused();
+  const [expected] = runTable(calculator.command, [texts], ",");
+  const run = await calculate(page, calculator);
+  expect(run.boxes).toEqual([]);
+  expect(await shownLabels(page, calculator)).toEqual(expected.labels);
 });
 
 base.test.describe("without JavaScript", () => {

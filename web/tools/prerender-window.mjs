@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the main window into the built site's index.html, so that the page
-// shows the designed window (its buttons disabled) before the calculators
-// have loaded, and without JavaScript. The window is what the page's own
+// Writes the main window, the check panel and the layouts they are built
+// from into the built site's index.html, so that the page shows the designed window (its buttons
+// disabled) before the calculators have loaded, and without JavaScript. The window is what the page's own
 // scripts build: they run here under Node, on jsdom, with the compiled core
-// answering for its layouts and its start. A script in front of it picks
+// answering for its layouts, its start and the panel's first state. A script in front of it picks
 // the designed or the one-column layout before the window is first drawn.
 //   node web/tools/prerender-window.mjs build-web/site build-web/modules
 // (the built site, and the page's modules compiled one by one with the
@@ -39,6 +39,12 @@ try {
   const { prepareMainWindow } = await import(
     pathToFileURL(path.join(modules, "prepared_window.js")).href
   );
+  const { createCheckPanel } = await import(
+    pathToFileURL(path.join(modules, "check_panel.js")).href
+  );
+  const { layoutsElement } = await import(
+    pathToFileURL(path.join(modules, "written_layouts.js")).href
+  );
   const { designedWindowQueries } = await import(
     pathToFileURL(path.join(modules, "main_window.js")).href
   );
@@ -48,8 +54,13 @@ try {
   const layouts = core.layouts();
   const root = window.document.getElementById("zemlix");
   prepareMainWindow(root, layouts, core.start());
+  createCheckPanel(root, core, () => ".");
+  root.append(layoutsElement(layouts));
   // An edit's text goes into the markup as its value attribute.
   for (const edit of root.querySelectorAll("input")) edit.defaultValue = edit.value;
+  // The panel's buttons work only with the page's script, which enables
+  // them, as it does the window's.
+  for (const button of root.querySelectorAll("#CheckPanel button")) button.disabled = true;
 
   // The rule of main_window.ts, with its own queries, in the markup before
   // the window: it picks the layout before the window is first drawn, and
