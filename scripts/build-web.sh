@@ -53,7 +53,7 @@ cp "$root/res/icons/zemlix.svg" "$root/res/icons/zemlix-192.png" "$root/res/icon
   "$site/icons/"
 
 # The designed window into index.html, before the scripts have run.
-node "$web/tools/prerender-window.mjs" "$site" "$modules"
+node "$web/tools/prerender-page.mjs" "$site" "$modules"
 
 # One script for the page, not one request per module: over HTTP/1.1 two
 # dozen small modules queue behind six connections, and the page waits for

@@ -13,7 +13,7 @@ export interface AboutBox {
   show(): void;
 }
 
-export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): AboutBox {
+function buildAboutBox(host: HTMLElement, layout: Layouts["about"]): HTMLDialogElement {
   const prefix = `${layout.name}-`;
   const dialog = document.createElement("dialog");
   dialog.id = layout.name;
@@ -47,8 +47,16 @@ export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): Abo
     document.getElementById(prefix + defaultButton.name)?.click();
   });
 
+  return dialog;
+}
+
+// The box is built when it is first shown: most visits never open it, and
+// building it at start would hold the calculators up.
+export function createAboutBox(host: HTMLElement, layout: Layouts["about"]): AboutBox {
+  let dialog: HTMLDialogElement | undefined;
   return {
     show: () => {
+      dialog ??= buildAboutBox(host, layout);
       void openModal(dialog);
     },
   };

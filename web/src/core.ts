@@ -6,6 +6,7 @@
 // of the window. Strings cross as UTF-8; lists cross as JSON.
 import createZemlixCore, { type ZemlixCoreModule } from "./zemlix_core.mjs";
 import type { CheckPanelRows, CoreEvent, Layouts } from "./core_rows.js";
+import { takeEarlyCompilation } from "./core_compiling.js";
 
 export interface Core {
   layouts(): Layouts;
@@ -49,10 +50,28 @@ function parse<T>(module: ZemlixCoreModule, address: number): T {
   return JSON.parse(module.UTF8ToString(address)) as T;
 }
 
+// The compiled core's module, instantiated from the WebAssembly compiled
+// early where the page's head started that, else as the module loads it.
+async function instantiateCore(settings: object): Promise<ZemlixCoreModule> {
+  const compiled = await takeEarlyCompilation()?.catch(() => undefined);
+  if (compiled === undefined) return createZemlixCore(settings);
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (
+      imports: WebAssembly.Imports,
+      receive: (instance: WebAssembly.Instance) => void,
+    ): object => {
+      WebAssembly.instantiate(compiled, imports).then(receive, reject);
+      // The exports arrive through `receive`.
+      return {};
+    };
+    createZemlixCore({ ...settings, instantiateWasm }).then(resolve, reject);
+  });
+}
+
 // `settings` go to the compiled module: the build, which runs the core under
 // Node to write the window into the page, hands it the WebAssembly's bytes.
 export async function loadCore(settings: { wasmBinary?: Uint8Array } = {}): Promise<Core> {
-  const module = await createZemlixCore(settings);
+  const module = await instantiateCore(settings);
   return {
     layouts: () => parse<Layouts>(module, module._zemlix_layouts()),
     start: () => parse<CoreEvent[]>(module, module._zemlix_start()),

@@ -12,6 +12,7 @@ import { validEvents, validLayouts } from "./core_validation.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { replayEvents } from "./event_replay.js";
 import { createMessageBox } from "./message_box.js";
+import { loadNumberFormats } from "./number_formats.js";
 import { createPageResults } from "./page_results.js";
 import { createMainWindow } from "./main_window.js";
 import { writeStartTexts } from "./prepared_window.js";
@@ -31,6 +32,7 @@ function byId<T extends HTMLElement>(id: string): T {
 async function start(root: HTMLElement): Promise<void> {
   // The window and its boxes are taken over while the calculators load.
   const loading = loadCoreOrShowFailure(root);
+  const numberFormats = new Promise<void>((resolve) => loadNumberFormats(resolve));
   const layouts = validLayouts(writtenLayouts());
   const mainWindow = createMainWindow(root, layouts);
   const about = createAboutBox(root, layouts.about);
@@ -40,7 +42,8 @@ async function start(root: HTMLElement): Promise<void> {
   writeStartTexts(startEvents);
   // The separator is read before the first handler needs it, but not on
   // the way to the first showing of the window: Intl's first use loads the
-  // locale data, which takes tens of milliseconds. The edits hint at it.
+  // locale data, which takes tens of milliseconds, and is left to a worker
+  // where it can. The edits hint at it.
   let separator: string | undefined;
   const readSeparator = (): string => {
     separator = decimalSeparator(navigator.language);
@@ -48,7 +51,7 @@ async function start(root: HTMLElement): Promise<void> {
     return separator;
   };
   addEventListener("languagechange", readSeparator);
-  whenIdle(readSeparator);
+  void numberFormats.then(() => whenIdle(readSeparator));
 
   // The start's texts are written; what is left is any box.
   await replayEvents(

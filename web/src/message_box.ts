@@ -13,7 +13,13 @@ export interface MessageBox {
   show(kind: BoxKind, caption: string, text: string): Promise<void>;
 }
 
-export function createMessageBox(host: HTMLElement): MessageBox {
+interface BoxElements {
+  dialog: HTMLDialogElement;
+  caption: HTMLElement;
+  text: HTMLElement;
+}
+
+function buildMessageBox(host: HTMLElement): BoxElements {
   const dialog = document.createElement("dialog");
   dialog.id = "MessageBox";
   dialog.classList.add("box");
@@ -41,9 +47,17 @@ export function createMessageBox(host: HTMLElement): MessageBox {
   dialog.setAttribute("aria-describedby", text.id);
   dialog.append(caption, body, ok);
   host.append(dialog);
+  return { dialog, caption, text };
+}
 
+// The box is built when a calculation first shows one, not at start, where
+// it would hold the calculators up.
+export function createMessageBox(host: HTMLElement): MessageBox {
+  let box: BoxElements | undefined;
   return {
     show: (kind, captionText, message) => {
+      box ??= buildMessageBox(host);
+      const { dialog, caption, text } = box;
       dialog.dataset.kind = kind;
       // The error and math-error boxes report an error: announced at once.
       if (kind === "message") dialog.removeAttribute("role");

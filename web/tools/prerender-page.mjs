@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zemlix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the main window, the check panel and the layouts they are built
-// from into the built site's index.html, so that the page shows the designed window (its buttons
-// disabled) before the calculators have loaded, and without JavaScript. The window is what the page's own
-// scripts build: they run here under Node, on jsdom, with the compiled core
-// answering for its layouts, its start and the panel's first state. A script in front of it picks
-// the designed or the one-column layout before the window is first drawn.
-//   node web/tools/prerender-window.mjs build-web/site build-web/modules
+// Writes into the built site's index.html what the page holds before its
+// scripts run: the main window (its buttons disabled), the check panel and
+// the layouts they are built from, so that the window shows before the
+// calculators have loaded, and without JavaScript. They are what the page's
+// own scripts build: those run here under Node, on jsdom, with the compiled
+// core answering for its layouts, its start and the panel's first state. A
+// script in front of the window picks the designed or the one-column
+// layout before the window is first drawn; one in the head starts
+// compiling the calculators' WebAssembly.
+//   node web/tools/prerender-page.mjs build-web/site build-web/modules
 // (the built site, and the page's modules compiled one by one with the
 // compiled core beside them).
 import fs from "node:fs";
@@ -45,6 +48,9 @@ try {
   const { layoutsElement } = await import(
     pathToFileURL(path.join(modules, "written_layouts.js")).href
   );
+  const { compileCoreEarlyScript } = await import(
+    pathToFileURL(path.join(modules, "core_compiling.js")).href
+  );
   const { designedWindowQueries } = await import(
     pathToFileURL(path.join(modules, "main_window.js")).href
   );
@@ -73,14 +79,21 @@ try {
     'document.currentScript.parentElement.classList.toggle("wide", designed); }';
   root.prepend(script);
 
+  // The script that starts compiling the calculators, in place of the
+  // plain download of their WebAssembly.
+  const compiling = compileCoreEarlyScript("zemlix_core.wasm");
+  const preload = /<link rel="preload" href="zemlix_core.wasm"[^>]*>/;
+
   const main = /<main id="zemlix">[\s\S]*?<\/main>/;
   const title = /<title>[^<]*<\/title>/;
-  if (!main.test(html) || !title.test(html)) throw new Error("index.html has no <main> or <title>");
+  if (!main.test(html) || !title.test(html) || !preload.test(html))
+    throw new Error("index.html has no <main>, <title> or preload of the WebAssembly");
   const titleElement = window.document.createElement("title");
   titleElement.textContent = window.document.title;
   fs.writeFileSync(
     indexFile,
-    allowInline(html, "script-src", script.textContent)
+    allowInline(allowInline(html, "script-src", script.textContent), "script-src", compiling)
+      .replace(preload, () => `<script>${compiling}</script>`)
       .replace(main, () => root.outerHTML)
       .replace(title, () => titleElement.outerHTML),
   );
