@@ -19,10 +19,13 @@ export interface Core {
   checkFile(page: number, format: string, decimalSeparator: string): string;
 }
 
-// Copies `texts` into the core's heap for the time `use` runs, and hands
-// `use` each one's address and size in bytes, as the core takes them: a NUL
-// in a text is one of its characters, not its end. The heap, unlike the
-// stack that ccall would copy them to, takes a pasted text of any length.
+const encoder = new TextEncoder();
+
+// Copies `texts` into the core's heap as UTF-8 for the time `use` runs, and
+// hands `use` each one's address and size in bytes, as the core takes them:
+// a NUL in a text is one of its characters, not its end. The heap, unlike
+// the stack that ccall would copy them to, takes a pasted text of any
+// length. A lone surrogate, which UTF-8 cannot hold, arrives as U+FFFD.
 function withTexts<T>(
   module: ZemlixCoreModule,
   texts: string[],
@@ -32,13 +35,14 @@ function withTexts<T>(
   const addressesAndSizes: number[] = [];
   try {
     for (const text of texts) {
-      const size = module.lengthBytesUTF8(text);
-      // stringToUTF8 writes a NUL after the text, which the core never reads.
-      const address = module._malloc(size + 1);
+      // Each UTF-16 unit takes at most three bytes of UTF-8.
+      const capacity = text.length * 3;
+      const address = module._malloc(Math.max(capacity, 1));
       if (address === 0) throw new RangeError("Zemlix: no memory left for the text");
       addresses.push(address);
-      module.stringToUTF8(text, address, size + 1);
-      addressesAndSizes.push(address, size);
+      // Read after the allocation, which may have grown the memory.
+      const target = module.HEAPU8.subarray(address, address + capacity);
+      addressesAndSizes.push(address, encoder.encodeInto(text, target).written);
     }
     return use(addressesAndSizes);
   } finally {

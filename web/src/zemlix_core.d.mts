@@ -32,8 +32,8 @@ export interface ZemlixCoreModule {
   _malloc(size: number): number;
   _free(address: number): void;
   UTF8ToString(address: number): string;
-  stringToUTF8(text: string, address: number, capacity: number): void;
-  lengthBytesUTF8(text: string): number;
+  // The memory, a view that the module replaces whenever its memory grows.
+  HEAPU8: Uint8Array;
 }
 
 export default function createZemlixCore(settings?: object): Promise<ZemlixCoreModule>;

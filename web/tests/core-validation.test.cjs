@@ -49,10 +49,9 @@ const changedCore = (original, change) =>
   module._zemlix_start = (...args) => {
     const events = JSON.parse(module.UTF8ToString(start(...args)));
     ${change}
-    const text = JSON.stringify(events);
-    const size = module.lengthBytesUTF8(text) + 1;
-    const address = module._malloc(size);
-    module.stringToUTF8(text, address, size);
+    const bytes = new TextEncoder().encode(JSON.stringify(events) + "\\0");
+    const address = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, address);
     return address;
   };
   return module;

@@ -17,6 +17,7 @@ const {
   presets,
 } = require("./support/site.cjs");
 const { pages, pageNamed, texts } = require("./support/pages.cjs");
+const { runTable } = require("./support/zemlix-calc.cjs");
 
 const worked = {
   "input-filter": {
@@ -242,4 +243,26 @@ test("a pasted text of two million characters gives its conversion error, then t
     boxes: [],
     labels: labelsOf(calculator, "", texts.heading, worked["t-network"].results),
   });
+});
+
+// A text that is not well-formed UTF-16 (a lone surrogate, which a script
+// or a paste can leave in an edit) reaches the core as UTF-8 can carry it:
+// the surrogate as U+FFFD, and the characters around it as they were.
+test("a lone surrogate in an edit reaches the core as U+FFFD, its neighbours unchanged", async ({
+  page,
+}) => {
+  const calculator = pageNamed("t-network");
+  await openSite(page);
+  await selectPage(page, calculator);
+  await enterTexts(page, calculator, worked["t-network"].texts);
+  await page.locator("#Edit6").evaluate((edit) => {
+    edit.value = "1\uD8002";
+    edit.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  const read = [...worked["t-network"].texts];
+  read[calculator.edits.indexOf("Edit6")] = "1\uFFFD2";
+  const [expected] = runTable(calculator.command, [read], ",");
+  const run = await calculate(page, calculator);
+  expect(run.boxes.map((box) => box.text)).toEqual(expected.messages);
+  expect(expected.messages).toEqual([expect.stringContaining("'1\uFFFD2'")]);
 });
