@@ -79,7 +79,8 @@ function makeElement(row: ControlRow, context: ControlContext): HTMLElement {
       // them. The phone's Enter key runs the page's calculation.
       edit.setAttribute("spellcheck", "false");
       edit.setAttribute("enterkeyhint", "go");
-      edit.value = row.text;
+      // The text the window is built with: what is typed differs from it.
+      edit.defaultValue = row.text;
       return edit;
     }
     case "Button": {
