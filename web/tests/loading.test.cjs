@@ -114,6 +114,34 @@ test("texts typed before the page is ready stay, with the focus, and are calcula
   expect(await shownLabels(page, calculator)).toEqual(expected.labels);
 });
 
+// The head's script starts downloading and compiling the calculators while
+// the page is read: the WebAssembly is requested before the page's script
+// has run, once, and the core's loading takes that compilation.
+test("the WebAssembly is requested once, before the page's script runs", async ({ page }) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route("**/main.js", async (route) => {
+    await held;
+    await route.continue();
+  });
+  const wasmRequests = [];
+  page.on("request", (request) => {
+    if (request.url().endsWith(".wasm")) wasmRequests.push(request.url());
+  });
+  const requested = page.waitForRequest((request) => request.url().endsWith(".wasm"));
+  await page.goto("./", { waitUntil: "commit" });
+  await requested;
+  await expect(page.locator(`#${pages[0].button}`)).toBeDisabled();
+  // The compilation waits where the head's script left it, for the core's
+  // loading to take it.
+  const compiling = () => page.evaluate(() => "zemlixCompilingCore" in window);
+  expect(await compiling()).toBe(true);
+  release();
+  for (const calculator of pages) await expect(page.locator(`#${calculator.button}`)).toBeEnabled();
+  expect(await compiling()).toBe(false);
+  expect(wasmRequests).toHaveLength(1);
+});
+
 base.test.describe("without JavaScript", () => {
   base.test.use({ javaScriptEnabled: false });
   for (const viewport of [
