@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculator_page.h"
+#include "exceptions.h"
 #include "number_text.h"
 
 namespace {
@@ -43,6 +44,23 @@ void strToFloat(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kTypedTexts.size()));
 }
 BENCHMARK(strToFloat);
+
+// A pasted megabyte of digits, refused as beyond the extended range.
+void strToFloatPastedMegabyte(benchmark::State& state) {
+    std::string paste;
+    for (int block = 0; block < 100'000; ++block) {
+        paste += "1234567890";
+    }
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(StrToFloat(paste, kFullStop));
+        } catch (const EConvertError& error) {
+            benchmark::DoNotOptimize(error.message().size());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(paste.size()));
+}
+BENCHMARK(strToFloatPastedMegabyte);
 
 void glibcStrtold(benchmark::State& state) {
     std::setlocale(LC_NUMERIC, "C");

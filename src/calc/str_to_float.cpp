@@ -72,6 +72,10 @@ struct Mantissa {
 // The largest whole value whose next step stays below 2^64 for any digit.
 constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 
+// Digits taken between two looks at whether the value has become infinite:
+// about 4950 digits overflow the extended range.
+constexpr int kDigitsPerBlock = 64;
+
 // Takes the digits at the scanner into the mantissa; returns how many.
 // Inlined so that the running value stays in a register.
 [[gnu::always_inline]] inline std::int64_t takeDigits(Scanner& in, Mantissa& m) {
@@ -93,10 +97,28 @@ constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
     }
     const Float80 ten = Float80::fromInt64(10);
     Float80 a = m.extended;
-    while (const auto digit = in.peekDigit()) {
-        a = a * ten + Float80::fromInt64(*digit);
-        in.advance();
-        ++count;
+    while (in.peekDigit()) {
+        // Past the extended range the value stays infinite whatever digits
+        // follow, and such a text is refused: the rest is only counted. On
+        // the portable type each step is a few dozen integer operations, so
+        // a pasted megabyte of digits would otherwise take a tenth of a
+        // second. Looked at between blocks of digits, which keeps the
+        // running value in a register while the block is taken.
+        if (isInf(a)) {
+            for (; in.peekDigit(); in.advance()) {
+                ++count;
+            }
+            break;
+        }
+        for (int block = 0; block < kDigitsPerBlock; ++block) {
+            const auto digit = in.peekDigit();
+            if (!digit) {
+                break;
+            }
+            a = a * ten + Float80::fromInt64(*digit);
+            in.advance();
+            ++count;
+        }
     }
     m.extended = a;
     return count;

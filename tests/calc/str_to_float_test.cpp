@@ -126,6 +126,25 @@ TEST(StrToFloat, TooManyIntegerDigitsOverflow) {
     EXPECT_THROW(StrToFloat(std::string(4940, '9'), kComma), EConvertError);
 }
 
+TEST(StrToFloat, DigitsPastTheRangeAreRefusedWhateverFollows) {
+    // Once the digits have overflowed, neither a fraction nor an exponent
+    // that would scale a finite value back into range, nor thousands more
+    // digits, make the text a number; a bad character at its end is still
+    // seen, and the whole text is quoted.
+    const std::string overflowing(4940, '9');
+    for (const std::string& text :
+         {overflowing + ",5E-4000", overflowing + "E-4999", "0," + std::string(6000, '9') + "E-10",
+          overflowing + std::string(100'000, '1') + "x", overflowing + "1,2,3",
+          "-" + overflowing}) {
+        try {
+            StrToFloat(text, kComma);
+            FAIL() << "accepted a text of " << text.size() << " bytes";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+}
+
 TEST(StrToFloat, FractionDigitsCountTowardOverflowToo) {
     // The fraction's digits are accumulated with the integer part.
     EXPECT_THROW(StrToFloat("1," + std::string(4940, '0'), kComma), EConvertError);

@@ -34,7 +34,9 @@ public:
     Iterator end() { return {0}; }
 
     std::int64_t iterations() const { return iterations_; }
+    // Only times are printed; the counters are not.
     void SetItemsProcessed(std::int64_t) {}
+    void SetBytesProcessed(std::int64_t) {}
 
 private:
     std::int64_t iterations_;
