@@ -58,6 +58,11 @@ test("a page without the written window builds the same window and check panel",
         for (const button of element.querySelectorAll("button")) button.removeAttribute("disabled");
         for (const styled of element.querySelectorAll("[style]"))
           styled.setAttribute("style", styled.style.cssText);
+        // Only the build reads the pictures' sizes from their files.
+        for (const image of element.querySelectorAll("img")) {
+          image.removeAttribute("width");
+          image.removeAttribute("height");
+        }
         for (const edit of element.querySelectorAll("input")) {
           edit.setAttribute("value", edit.value);
           // The separator's hint follows the browser's language, once known.
@@ -141,6 +146,45 @@ test("the WebAssembly is requested once, before the page's script runs", async (
   expect(await compiling()).toBe(false);
   expect(wasmRequests).toHaveLength(1);
 });
+
+// The pictures may arrive after the window is first drawn, on a slow
+// network: in the one column, what follows them must not move then.
+for (const width of [390, 1280]) {
+  test(`at ${width} px nothing moves when the pictures arrive`, async ({ page }) => {
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route("**/pictures/*.png", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.setViewportSize({ width, height: 844 });
+    await page.goto("./", { waitUntil: "commit" });
+    const places = () =>
+      page.evaluate(() =>
+        [...document.querySelectorAll(".window .control")]
+          .filter((control) => control.getClientRects().length > 0)
+          .map((control) => {
+            const { x, y, width, height } = control.getBoundingClientRect();
+            return `${control.id} ${x} ${y} ${width} ${height}`;
+          }),
+      );
+    await expect(page.locator(`#${pages[0].button}`)).toBeEnabled();
+    const before = await places();
+    release();
+    await page.waitForFunction(() =>
+      [...document.images].every((image) => image.complete && image.naturalWidth > 0),
+    );
+    expect(await places()).toEqual(before);
+    // The sizes written are the pictures' own.
+    for (const size of await page.evaluate(() =>
+      [...document.images].map((image) => [
+        [image.width, image.height],
+        [image.naturalWidth, image.naturalHeight],
+      ]),
+    ))
+      expect(size[0]).toEqual(size[1]);
+  });
+}
 
 base.test.describe("without JavaScript", () => {
   base.test.use({ javaScriptEnabled: false });

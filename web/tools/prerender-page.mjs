@@ -34,6 +34,19 @@ for (const name of ["window", "document", "HTMLElement", "HTMLInputElement", "No
 window.matchMedia = () => ({ matches: false, addEventListener: () => undefined });
 globalThis.matchMedia = window.matchMedia;
 
+// A PNG file's size in pixels, from its header (the IHDR chunk first).
+function pngSize(file) {
+  const header = fs.readFileSync(file).subarray(0, 24);
+  const signature = "89504e470d0a1a0a";
+  if (
+    header.length < 24 ||
+    header.toString("hex", 0, 8) !== signature ||
+    header.toString("latin1", 12, 16) !== "IHDR"
+  )
+    throw new Error(`${file} is not a PNG file`);
+  return { width: header.readUInt32BE(16), height: header.readUInt32BE(20) };
+}
+
 // The page's scripts are ES modules in files named .js.
 const marker = path.join(modules, "package.json");
 fs.writeFileSync(marker, '{ "type": "module" }\n');
@@ -64,6 +77,13 @@ try {
   root.append(layoutsElement(layouts));
   // An edit's text goes into the markup as its value attribute.
   for (const edit of root.querySelectorAll("input")) edit.defaultValue = edit.value;
+  // Each picture's own size, so that nothing moves when it arrives after
+  // the first paint (the single column places what follows below it).
+  for (const image of root.querySelectorAll("img")) {
+    const { width, height } = pngSize(path.join(site, image.getAttribute("src")));
+    image.setAttribute("width", String(width));
+    image.setAttribute("height", String(height));
+  }
   // The panel's buttons work only with the page's script, which enables
   // them, as it does the window's.
   for (const button of root.querySelectorAll("#CheckPanel button")) button.disabled = true;
