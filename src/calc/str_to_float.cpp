@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading a number from text (StrToFloat).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +49,19 @@ public:
         return std::nullopt;
     }
     void advance() { ++pos_; }
+    // Takes the ASCII digits at the position, all that follow, in one plain
+    // loop over the bytes.
+    std::string_view takeDigitRun() {
+        const char* const start = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* at = start;
+        while (at != end && *at >= '0' && *at <= '9') {
+            ++at;
+        }
+        const auto length = static_cast<std::size_t>(at - start);
+        pos_ += length;
+        return {start, length};
+    }
     void skipSpaces() {
         while (take(' ')) {
         }
@@ -79,49 +94,37 @@ constexpr int kDigitsPerBlock = 64;
 // Takes the digits at the scanner into the mantissa; returns how many.
 // Inlined so that the running value stays in a register.
 [[gnu::always_inline]] inline std::int64_t takeDigits(Scanner& in, Mantissa& m) {
-    std::int64_t count = 0;
+    const std::string_view run = in.takeDigitRun();
+    const char* digit = run.data();
+    const char* const end = digit + run.size();
     if (!m.pastWholeRange) {
         std::uint64_t whole = m.whole;
-        std::optional<int> digit;
-        while ((digit = in.peekDigit()) && whole <= kExactLimit) {
-            whole = whole * 10 + static_cast<std::uint64_t>(*digit);
-            in.advance();
-            ++count;
+        for (; digit != end && whole <= kExactLimit; ++digit) {
+            whole = whole * 10 + static_cast<std::uint64_t>(*digit - '0');
         }
         m.whole = whole;
-        if (!digit) {
-            return count;
+        if (digit == end) {
+            return static_cast<std::int64_t>(run.size());
         }
         m.extended = Float80::fromUint64(whole);
         m.pastWholeRange = true;
     }
     const Float80 ten = Float80::fromInt64(10);
     Float80 a = m.extended;
-    while (in.peekDigit()) {
-        // Past the extended range the value stays infinite whatever digits
-        // follow, and such a text is refused: the rest is only counted. On
-        // the portable type each step is a few dozen integer operations, so
-        // a pasted megabyte of digits would otherwise take a tenth of a
-        // second. Looked at between blocks of digits, which keeps the
-        // running value in a register while the block is taken.
-        if (isInf(a)) {
-            for (; in.peekDigit(); in.advance()) {
-                ++count;
-            }
-            break;
-        }
-        for (int block = 0; block < kDigitsPerBlock; ++block) {
-            const auto digit = in.peekDigit();
-            if (!digit) {
-                break;
-            }
-            a = a * ten + Float80::fromInt64(*digit);
-            in.advance();
-            ++count;
+    // Past the extended range the value stays infinite whatever digits
+    // follow, and such a text is refused: the rest of the run is only
+    // counted. On the portable type each step is a few dozen integer
+    // operations, so a pasted megabyte of digits would otherwise take a
+    // tenth of a second. Looked at between blocks of digits, which keeps the
+    // running value in a register while a block is taken.
+    while (digit != end && !isInf(a)) {
+        const char* const blockEnd = digit + std::min<std::ptrdiff_t>(kDigitsPerBlock, end - digit);
+        for (; digit != blockEnd; ++digit) {
+            a = a * ten + Float80::fromInt64(*digit - '0');
         }
     }
     m.extended = a;
-    return count;
+    return static_cast<std::int64_t>(run.size());
 }
 
 // The exponent after E or e: a sign, then digits for as long as the value is

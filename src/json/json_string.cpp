@@ -52,6 +52,11 @@ std::size_t sequenceLength(std::string_view text) {
     return code < least || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
+// An ASCII byte that JSON carries as it is.
+[[gnu::always_inline]] inline bool isPlainAscii(unsigned char byte) {
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
+
 // The escape of an ASCII byte that JSON cannot carry as it is; empty for
 // the others.
 std::string_view escapeOf(unsigned char byte, std::array<char, 6>& buffer) {
@@ -98,8 +103,19 @@ void writeJsonString(std::string_view text, const std::function<void(std::string
         at += skipped;
         plain = at;
     };
-    while (at < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[at]);
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    while (at < size) {
+        // A run of bytes that stand as they are, in one plain loop: a pasted
+        // text is mostly that, and a loop of calls per byte is ten times
+        // slower where the code is built for size.
+        while (at < size && isPlainAscii(static_cast<unsigned char>(bytes[at]))) {
+            ++at;
+        }
+        if (at == size) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[at]);
         if (byte < 0x80) {
             const std::string_view escape = escapeOf(byte, buffer);
             if (escape.empty()) {
