@@ -14,7 +14,11 @@
 //     frame after it opens (target: 200 ms);
 //   - Lighthouse 12.2.3 scores, desktop preset (target: 100 each) and the
 //     mobile one.
-// Usage: (cd bench/web && npm ci --ignore-scripts) && node bench/web/measure.mjs [--runs N]
+// Usage: (cd bench/web && npm ci --ignore-scripts) &&
+//   node bench/web/measure.mjs [--runs N] [--cpu-slowdown RATE]
+// --cpu-slowdown runs the page's processor RATE times slower in the
+// browser's measurements (not in Lighthouse, which slows mobile down by its
+// own rule), for what a slower machine or a phone would see.
 // Not a test: figures depend on the machine; it prints them and exits 0.
 
 import fs from "node:fs";
@@ -23,8 +27,10 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
 import { chromium } from "playwright-core";
 import { calculateButtons, watchReady } from "./page_ready.mjs";
+import { slowDownProcessor } from "./cpu_slowdown.mjs";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
@@ -41,8 +47,20 @@ const repository = path.resolve(
 const site =
   process.env.ZEMLIX_WEB_SITE || path.join(repository, "build-web", "site");
 const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
-const runsIndex = process.argv.indexOf("--runs");
-const runs = runsIndex > 0 ? Number(process.argv[runsIndex + 1]) : 20;
+const { values: options } = parseArgs({
+  options: {
+    runs: { type: "string", default: "20" },
+    "cpu-slowdown": { type: "string", default: "1" },
+  },
+});
+const runs = Number(options.runs);
+const slowdown = Number(options["cpu-slowdown"]);
+if (!(runs >= 1) || !(slowdown >= 1)) {
+  console.error(
+    "usage: node bench/web/measure.mjs [--runs N] [--cpu-slowdown RATE]",
+  );
+  process.exit(2);
+}
 
 // A worked example per page: its tab, edits and texts, its last label.
 const calculations = [
@@ -112,6 +130,7 @@ async function measureTimeToReady(browser, origin) {
   for (let run = 0; run < runs; ++run) {
     const context = await browser.newContext({ locale: "en-US" });
     const page = await context.newPage();
+    await slowDownProcessor(page, slowdown);
     await page.addInitScript(watchReady, calculateButtons);
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => window.zemlixReadyAt !== undefined);
@@ -146,6 +165,7 @@ const warmUpClicks = 10;
 async function measureCalculation(browser, origin, calculation) {
   const context = await browser.newContext({ locale: "en-US" });
   const page = await context.newPage();
+  await slowDownProcessor(page, slowdown);
   await page.goto(`${origin}/`);
   await page
     .locator(`#${calculation.button}:enabled`)
@@ -219,6 +239,7 @@ async function measureLongText(browser, origin) {
   for (let run = 0; run < longTextRuns; ++run) {
     const context = await browser.newContext({ locale: "ru-RU" });
     const page = await context.newPage();
+    await slowDownProcessor(page, slowdown);
     await page.goto(`${origin}/`);
     await page.waitForFunction(
       () => !document.getElementById("Button4").disabled,
@@ -315,7 +336,8 @@ async function lighthouseScores(url) {
 }
 
 console.log(
-  `Chromium ${executablePath}, Node ${process.version}, ${os.cpus().length} processors, ` +
+  `Chromium ${executablePath}, Node ${process.version}, ${os.cpus().length} processors ` +
+    `(${os.cpus()[0]?.model ?? "unknown"}), the page's ${slowdown === 1 ? "not slowed down" : `slowed down ${slowdown} times`}, ` +
     `load average ${os
       .loadavg()
       .map((load) => load.toFixed(1))
