@@ -61,8 +61,13 @@ node "$web/tools/prerender-page.mjs" "$site" "$modules"
 # WebAssembly. The styles go into index.html. Scripts and styles are as
 # small as they go: a phone downloads every byte of them before the page
 # works.
+# Its first line asks the browser to compile every function of it while it
+# downloads, off the page's thread, rather than each at its first call:
+# most of the page's code runs at start. (Chromium 136 and newer; other
+# browsers ignore the comment.)
 esbuild=$web/node_modules/.bin/esbuild
 "$esbuild" "$modules/main.js" --bundle --format=esm --target=es2022 --minify \
+  --banner:js='//# allFunctionsCalledOnLoad' \
   --external:./zemlix_core.mjs --log-level=warning --outfile="$site/main.js"
 "$esbuild" "$web/styles.css" --minify --log-level=warning --outfile="$modules/styles.css"
 node "$web/tools/inline-styles.mjs" "$site/index.html" "$modules/styles.css"

@@ -8,23 +8,30 @@
 // buttons (a plain page for the browser's own floor, or a static copy of
 // the window) is timed to its first contentful paint only.
 // Usage: (cd bench/web && npm ci --ignore-scripts) &&
-//   node bench/web/compare.mjs [--rounds N] SITE_FOLDER SITE_FOLDER...
+//   node bench/web/compare.mjs [--rounds N] [--cpu-slowdown RATE]
+//     SITE_FOLDER SITE_FOLDER...
+// (--cpu-slowdown as in measure.mjs).
 // Not a test: figures depend on the machine; it prints them and exits 0.
 
 import { createRequire } from "node:module";
 import { parseArgs } from "node:util";
 import { chromium } from "playwright-core";
 import { calculateButtons, watchReady } from "./page_ready.mjs";
+import { slowDownProcessor } from "./cpu_slowdown.mjs";
 
 const require = createRequire(import.meta.url);
 const { startServer } = require("../../web/tests/support/static-server.cjs");
 const { chromiumArguments } = require("../../web/tests/support/chromium.cjs");
 
 const { values, positionals: sites } = parseArgs({
-  options: { rounds: { type: "string", default: "15" } },
+  options: {
+    rounds: { type: "string", default: "15" },
+    "cpu-slowdown": { type: "string", default: "1" },
+  },
   allowPositionals: true,
 });
 const rounds = Number(values.rounds);
+const slowdown = Number(values["cpu-slowdown"]);
 // How long a page has to enable its buttons before it counts as one that
 // never does.
 const readyWait = 10_000;
@@ -33,6 +40,7 @@ const executablePath = process.env.ZEMLIX_CHROMIUM || "/usr/bin/chromium";
 async function openCold(browser, origin) {
   const context = await browser.newContext({ locale: "ru-RU" });
   const page = await context.newPage();
+  await slowDownProcessor(page, slowdown);
   await page.addInitScript(watchReady, calculateButtons);
   await page.goto(`${origin}/`);
   await page.waitForFunction(
@@ -59,7 +67,7 @@ const median = (values) => {
 
 if (sites.length === 0) {
   console.error(
-    "usage: node bench/web/compare.mjs [--rounds N] SITE_FOLDER...",
+    "usage: node bench/web/compare.mjs [--rounds N] [--cpu-slowdown RATE] SITE_FOLDER...",
   );
   process.exit(2);
 }
@@ -82,7 +90,10 @@ for (let round = 0; round < rounds; ++round) {
 await browser.close();
 for (const server of servers) server.close();
 
-console.log(`Medians of ${rounds} cold starts each, the sites taking turns:`);
+console.log(
+  `Medians of ${rounds} cold starts each, the sites taking turns` +
+    (slowdown === 1 ? ":" : `, the page slowed down ${slowdown} times:`),
+);
 for (const [index, site] of sites.entries()) {
   const { paint, ready } = measured[index];
   const readyText = Number.isNaN(ready[0])
