@@ -337,7 +337,7 @@ async function lighthouseScores(url) {
 
 console.log(
   `Chromium ${executablePath}, Node ${process.version}, ${os.cpus().length} processors ` +
-    `(${os.cpus()[0]?.model ?? "unknown"}), the page's ${slowdown === 1 ? "not slowed down" : `slowed down ${slowdown} times`}, ` +
+    `(${os.cpus()[0]?.model ?? "unknown"}), the page's processor ${slowdown === 1 ? "at full speed" : `slowed down ${slowdown} times`}, ` +
     `load average ${os
       .loadavg()
       .map((load) => load.toFixed(1))
