@@ -112,8 +112,8 @@ constexpr int kDigitsPerBlock = 64;
     const Float80 ten = Float80::fromInt64(10);
     Float80 a = m.extended;
     // Past the extended range the value stays infinite whatever digits
-    // follow, and such a text is refused: the rest of the run is only
-    // counted. On the portable type each step is a few dozen integer
+    // follow, and such a text is refused: the rest of the run is passed
+    // over. On the portable type each step is a few dozen integer
     // operations, so a pasted megabyte of digits would otherwise take a
     // tenth of a second. Looked at between blocks of digits, which keeps the
     // running value in a register while a block is taken.

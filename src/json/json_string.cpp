@@ -57,8 +57,8 @@ std::size_t sequenceLength(std::string_view text) {
     return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
 }
 
-// The escape of an ASCII byte that JSON cannot carry as it is; empty for
-// the others.
+// The escape of an ASCII byte that is not plain: the quote, the backslash
+// or a control character.
 std::string_view escapeOf(unsigned char byte, std::array<char, 6>& buffer) {
     switch (byte) {
         case '"':
@@ -77,9 +77,6 @@ std::string_view escapeOf(unsigned char byte, std::array<char, 6>& buffer) {
             return "\\t";
         default:
             break;
-    }
-    if (byte >= 0x20) {
-        return {};
     }
     constexpr std::string_view kHexDigits = "0123456789abcdef";
     buffer = {'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
@@ -117,12 +114,7 @@ void writeJsonString(std::string_view text, const std::function<void(std::string
         }
         const auto byte = static_cast<unsigned char>(bytes[at]);
         if (byte < 0x80) {
-            const std::string_view escape = escapeOf(byte, buffer);
-            if (escape.empty()) {
-                ++at;
-            } else {
-                replace(1, escape);
-            }
+            replace(1, escapeOf(byte, buffer));
         } else if (const std::size_t length = sequenceLength(text.substr(at)); length > 0) {
             at += length;
         } else {

@@ -126,6 +126,22 @@ TEST(StrToFloat, TooManyIntegerDigitsOverflow) {
     EXPECT_THROW(StrToFloat(std::string(4940, '9'), kComma), EConvertError);
 }
 
+TEST(StrToFloat, EachFurtherDigitIsOneRoundedStepOfTheValueBefore) {
+    // a = a·10 + digit, each operation rounded, for every digit of a long
+    // run: the digits are taken in blocks, and none may be lost or taken
+    // twice where one block ends and the next begins.
+    const Float80 ten = Float80::fromInt64(10);
+    std::string digits = "7";
+    Float80 before = StrToFloat(digits, kComma);
+    for (int length = 2; length <= 300; ++length) {
+        digits += static_cast<char>('0' + length % 10);
+        const Float80 read = StrToFloat(digits, kComma);
+        const Float80 stepped = before * ten + Float80::fromInt64(length % 10);
+        ASSERT_EQ(read.parts(), stepped.parts()) << length << " digits";
+        before = read;
+    }
+}
+
 TEST(StrToFloat, DigitsPastTheRangeAreRefusedWhateverFollows) {
     // Once the digits have overflowed, neither a fraction nor an exponent
     // that would scale a finite value back into range, nor thousands more

@@ -176,13 +176,15 @@ for (const width of [390, 1280]) {
     );
     expect(await places()).toEqual(before);
     // The sizes written are the pictures' own.
-    for (const size of await page.evaluate(() =>
+    const sizes = await page.evaluate(() =>
       [...document.images].map((image) => [
         [image.width, image.height],
         [image.naturalWidth, image.naturalHeight],
       ]),
-    ))
-      expect(size[0]).toEqual(size[1]);
+    );
+    // The schematics of the three networks; the coil's page has none.
+    expect(sizes).toHaveLength(3);
+    for (const size of sizes) expect(size[0]).toEqual(size[1]);
   });
 }
 
